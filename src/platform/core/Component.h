@@ -1,0 +1,109 @@
+#pragma once
+
+#include <functional>
+
+#include "platform/core/Invoke.h"
+#include "platform/core/Node.h"
+#include "platform/core/Object.h"
+#include "platform/core/Routine.h"
+
+namespace engine {
+
+// Base of every behaviour attached to a node. Hooks run in this order: Awake when the component
+// first meets an active hierarchy, OnEnable on each activation, Start before its first Update,
+// Update and LateUpdate every frame, OnDisable on deactivation, OnDestroy once at the end.
+class Component : public Object {
+public:
+    Component() = default;
+    ~Component() override;
+
+    Node* GetNode() const { return node_; }
+    const std::string& Name() const;
+
+    bool Enabled() const { return enabled_; }
+    void SetEnabled(bool enabled);
+    bool IsActiveAndEnabled() const;
+
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+    virtual void OnApplicationFocus(bool /*focused*/) {}
+    virtual void OnApplicationPause(bool /*paused*/) {}
+    virtual void OnApplicationQuit() {}
+
+    // Runs `routine` on this component until its first wait. Null when this node is inactive.
+    Coroutine StartCoroutine(Routine routine);
+    void StopCoroutine(const Coroutine& coroutine);
+    void StopAllCoroutines();
+
+    // Calls `action` once after `seconds` of scaled time.
+    InvokeHandle Invoke(float seconds, std::function<void()> action);
+    // Calls `action` after `first` seconds and then every `every` seconds.
+    InvokeHandle InvokeRepeating(float first, float every, std::function<void()> action);
+    void CancelInvoke(InvokeHandle handle);
+    void CancelInvoke();
+    bool IsInvoking() const;
+
+    template <class T>
+    T* GetComponent() const {
+        return node_->GetComponent<T>();
+    }
+
+protected:
+    void DestroySelf() override;
+
+private:
+    friend class Node;
+    friend class Lifecycle;
+
+    Node* node_ = nullptr;
+    bool enabled_ = true;
+    bool awoken_ = false;
+    bool started_ = false;
+    bool enableDelivered_ = false;
+    bool destroyed_ = false;
+};
+
+// Drives the component hooks; the frame loop and the node code call it.
+class Lifecycle {
+public:
+    // Delivers Awake (first time) and OnEnable to a component whose node is active.
+    static void Wake(Component* component);
+    // A component just attached to a node.
+    static void Attached(Component* component);
+    // The subtree under `node` became active in the hierarchy.
+    static void Activated(Node* node);
+    // The subtree under `node` stopped being active in the hierarchy.
+    static void Deactivated(Node* node);
+    // Tears a component down: OnDisable when enabled, OnDestroy, then stop its routines and invokes.
+    static void TearDown(Component* component);
+
+    static void RunStart();
+    static void RunUpdate();
+    static void RunLateUpdate();
+    static void BroadcastFocus(bool focused);
+    static void BroadcastPause(bool paused);
+    static void BroadcastQuit();
+    // Drops dead entries from the per-frame list.
+    static void Compact();
+    static void Reset();
+};
+
+// While alive, components added to new objects wait for Awake and OnEnable until the outermost
+// scope closes, so a builder can fill in fields first (like instantiating a template).
+class ActivationScope {
+public:
+    ActivationScope();
+    ~ActivationScope();
+    ActivationScope(const ActivationScope&) = delete;
+    ActivationScope& operator=(const ActivationScope&) = delete;
+
+    static bool IsOpen();
+    static void Hold(Component* component);
+};
+
+}  // namespace engine
