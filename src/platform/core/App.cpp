@@ -23,6 +23,7 @@ App::App() {
 
 App::~App() {
     NotifyQuit();
+    RunPhase(Phase::Shutdown);
     SceneManager::Shutdown();
     DestroyQueue::Flush();
     RoutineScheduler::Reset();

@@ -11,7 +11,8 @@ namespace engine {
 // Layers above the core (input, tweens, render) plug into their phases.
 class App {
 public:
-    enum class Phase { Input, Tweens, Render };
+    // Shutdown handlers run once when the app ends, before the scenes are destroyed.
+    enum class Phase { Input, Tweens, Render, Shutdown };
 
     App();
     ~App();

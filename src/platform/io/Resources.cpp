@@ -1,0 +1,96 @@
+#include "platform/io/Resources.h"
+
+#include <spdlog/spdlog.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+#include <system_error>
+
+namespace engine {
+namespace {
+
+std::filesystem::path ExecutableFolder() {
+    std::error_code ec;
+    const auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    return ec ? std::filesystem::current_path() : exe.parent_path();
+}
+
+std::vector<std::filesystem::path>& RootList() {
+    static std::vector<std::filesystem::path> roots{ExecutableFolder() / "Resources"};
+    return roots;
+}
+
+bool IsRegularFile(const std::filesystem::path& p) {
+    std::error_code ec;
+    return std::filesystem::is_regular_file(p, ec);
+}
+
+}  // namespace
+
+const std::vector<std::filesystem::path>& Resources::Roots() { return RootList(); }
+
+void Resources::SetRoots(std::vector<std::filesystem::path> roots) { RootList() = std::move(roots); }
+
+void Resources::AddRoot(std::filesystem::path root) { RootList().push_back(std::move(root)); }
+
+bool Resources::IsSafeRelativePath(std::string_view path) {
+    if (path.empty() || path.front() == '/') return false;
+    std::size_t start = 0;
+    while (start <= path.size()) {
+        const auto slash = path.find('/', start);
+        const auto part = path.substr(start, slash == std::string_view::npos ? std::string_view::npos : slash - start);
+        if (part.empty() || part == "." || part == ".." || part.find('\\') != std::string_view::npos) return false;
+        if (slash == std::string_view::npos) break;
+        start = slash + 1;
+    }
+    return true;
+}
+
+std::optional<std::filesystem::path> Resources::FindFile(std::string_view path,
+                                                         std::initializer_list<std::string_view> extensions) {
+    if (!IsSafeRelativePath(path)) return std::nullopt;
+    for (const auto& root : RootList()) {
+        const auto base = root / std::filesystem::path(std::string(path));
+        for (auto ext : extensions) {
+            auto candidate = base;
+            candidate += std::string(ext);
+            if (IsRegularFile(candidate)) return candidate;
+        }
+        if (IsRegularFile(base)) return base;
+    }
+    return std::nullopt;
+}
+
+std::vector<std::filesystem::path> Resources::ListFolder(std::string_view folder,
+                                                         std::initializer_list<std::string_view> extensions) {
+    std::vector<std::filesystem::path> out;
+    if (!IsSafeRelativePath(folder)) return out;
+    for (const auto& root : RootList()) {
+        std::error_code ec;
+        for (std::filesystem::directory_iterator it(root / std::string(folder), ec), end; !ec && it != end;
+             it.increment(ec)) {
+            if (!it->is_regular_file()) continue;
+            const auto ext = it->path().extension().string();
+            if (std::find(extensions.begin(), extensions.end(), ext) != extensions.end()) out.push_back(it->path());
+        }
+    }
+    std::sort(out.begin(), out.end(), [](const auto& a, const auto& b) { return a.filename() < b.filename(); });
+    return out;
+}
+
+std::optional<std::string> Resources::LoadText(std::string_view path) {
+    const auto file = FindFile(path, {".txt", ".json"});
+    if (!file) return std::nullopt;
+    std::ifstream in(*file, std::ios::binary);
+    if (!in) {
+        spdlog::warn("cannot read text asset '{}'", path);
+        return std::nullopt;
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+}  // namespace engine
