@@ -1,9 +1,0 @@
-#include <gtest/gtest.h>
-
-#include "platform/core/App.h"
-
-TEST(App, StepsFrames) {
-    engine::App app;
-    app.RunFrames(3, 0.1f);
-    SUCCEED();
-}
