@@ -18,7 +18,9 @@ std::filesystem::path ExecutableFolder() {
 }
 
 std::vector<std::filesystem::path>& RootList() {
-    static std::vector<std::filesystem::path> roots{ExecutableFolder() / "Resources"};
+    // Hand-written data first, then the art and sound the build generates.
+    static std::vector<std::filesystem::path> roots{ExecutableFolder() / "Resources",
+                                                    ExecutableFolder() / "GeneratedResources"};
     return roots;
 }
 

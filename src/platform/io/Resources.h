@@ -13,7 +13,7 @@ namespace engine {
 // under one or more resource folders, searched in order.
 class Resources {
 public:
-    // Default: the "Resources" folder next to the program.
+    // Default: the "Resources" and "GeneratedResources" folders next to the program.
     static const std::vector<std::filesystem::path>& Roots();
     static void SetRoots(std::vector<std::filesystem::path> roots);
     static void AddRoot(std::filesystem::path root);
