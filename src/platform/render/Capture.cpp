@@ -1,0 +1,79 @@
+#include "platform/render/Capture.h"
+
+#include <SDL.h>
+#include <spdlog/spdlog.h>
+
+#include <fstream>
+#include <functional>
+
+#include "platform/render/Painter.h"
+#include "platform/render/RenderBackend.h"
+#include "platform/render/RenderQueue.h"
+#include "platform/render/RenderSystem.h"
+#include "platform/render/RenderTexture.h"
+#include "platform/render/Screen.h"
+#include "platform/render/Texture.h"
+
+namespace engine {
+namespace {
+
+// Draws into a fresh off-screen target and reads its pixels into a new texture.
+std::shared_ptr<Texture> DrawAndRead(int width, int height, Texture::Format format,
+                                     const std::function<void(Painter&)>& draw) {
+    RenderBackend* backend = RenderBackend::Current();
+    if (backend == nullptr) {
+        spdlog::warn("capture: no renderer");
+        return nullptr;
+    }
+    auto target = RenderTexture::Create(width, height);
+    auto texture = Texture::Create(width, height, format, "Capture");
+    if (!target || !texture) return nullptr;
+    SDL_Renderer* renderer = backend->Renderer();
+    SDL_Texture* previous = SDL_GetRenderTarget(renderer);
+    SDL_Texture* sdl = target->Target(renderer, backend->Epoch());
+    if (sdl == nullptr || SDL_SetRenderTarget(renderer, sdl) != 0) {
+        spdlog::warn("capture: cannot draw off-screen: {}", SDL_GetError());
+        return nullptr;
+    }
+    Painter painter(renderer, backend->Epoch(), width, height);
+    painter.Clear(Color::Black());
+    draw(painter);
+    SDL_Surface* surface = texture->Surface();
+    const Uint32 sdlFormat = format == Texture::Format::RGB24 ? SDL_PIXELFORMAT_RGB24 : SDL_PIXELFORMAT_RGBA32;
+    const int read = SDL_RenderReadPixels(renderer, nullptr, sdlFormat, surface->pixels, surface->pitch);
+    SDL_SetRenderTarget(renderer, previous);
+    if (read != 0) {
+        spdlog::warn("capture: cannot read pixels: {}", SDL_GetError());
+        return nullptr;
+    }
+    texture->Apply();
+    return texture;
+}
+
+}  // namespace
+
+std::shared_ptr<Texture> Capture::RenderCamera(const Camera& camera, int width, int height) {
+    return DrawAndRead(width, height, Texture::Format::RGB24,
+                       [&](Painter& painter) { RenderQueue::RenderCamera(camera, painter); });
+}
+
+std::shared_ptr<Texture> Capture::ReadScreen() {
+    RenderBackend* backend = RenderBackend::Current();
+    if (backend == nullptr) return nullptr;
+    return DrawAndRead(backend->Width(), backend->Height(), Texture::Format::RGBA32,
+                       [](Painter& painter) { RenderSystem::DrawFrame(painter); });
+}
+
+bool Capture::WritePng(const Texture& texture, const std::filesystem::path& file) {
+    const auto bytes = texture.EncodeToPNG();
+    if (bytes.empty()) return false;
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    if (!out) {
+        spdlog::warn("cannot write {}", file.string());
+        return false;
+    }
+    return true;
+}
+
+}  // namespace engine

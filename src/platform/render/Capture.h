@@ -1,0 +1,23 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+
+namespace engine {
+
+class Camera;
+class Texture;
+
+// Pictures of what the cameras and the screen show.
+class Capture {
+public:
+    // Draws `camera` once into an off-screen target of width x height and reads it as 24-bit RGB.
+    // Null when nothing can be drawn (no renderer, bad size).
+    static std::shared_ptr<Texture> RenderCamera(const Camera& camera, int width, int height);
+    // The whole frame as the player sees it, as 32-bit RGBA.
+    static std::shared_ptr<Texture> ReadScreen();
+    // Writes the texture as a PNG file; false (logged) on failure.
+    static bool WritePng(const Texture& texture, const std::filesystem::path& file);
+};
+
+}  // namespace engine

@@ -1,0 +1,164 @@
+#include "platform/render/Painter.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "platform/render/RenderTexture.h"
+#include "platform/render/Texture.h"
+
+namespace engine {
+namespace {
+
+Uint8 ToByte(float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
+
+SDL_Color ToSdl(Color c) { return {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)}; }
+
+Rect Intersect(const Rect& a, const Rect& b) {
+    const float x0 = std::max(a.x, b.x);
+    const float y0 = std::max(a.y, b.y);
+    const float x1 = std::min(a.x + a.width, b.x + b.width);
+    const float y1 = std::min(a.y + a.height, b.y + b.height);
+    return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+}
+
+}  // namespace
+
+Painter::Painter(SDL_Renderer* renderer, std::uint64_t epoch, int width, int height)
+    : renderer_(renderer), epoch_(epoch), width_(width), height_(height) {}
+
+void Painter::Clear(Color color) {
+    const SDL_Color c = ToSdl(color);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+    SDL_RenderClear(renderer_);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    ApplyClip();
+}
+
+bool Painter::Visible(Vec2 center, float radius) const {
+    if (!clips_.empty() && (clips_.back().width <= 0 || clips_.back().height <= 0)) return false;
+    return center.x + radius >= 0 && center.y + radius >= 0 && center.x - radius <= static_cast<float>(width_) &&
+           center.y - radius <= static_cast<float>(height_);
+}
+
+void Painter::DrawTexture(Texture& texture, const Rect& source, const Affine2D& localToScreen, const Rect& local,
+                          Color tint, bool flipX, bool flipY) {
+    if (tint.a <= 0.0f) return;
+    SDL_Texture* sdl = texture.Upload(renderer_, epoch_);
+    if (sdl != nullptr) DrawSdl(sdl, source, localToScreen, local, tint, flipX, flipY);
+}
+
+void Painter::DrawRenderTexture(RenderTexture& texture, const Rect& source, const Affine2D& localToScreen,
+                                const Rect& local, Color tint) {
+    if (tint.a <= 0.0f) return;
+    SDL_Texture* sdl = texture.Target(renderer_, epoch_);
+    if (sdl != nullptr) DrawSdl(sdl, source, localToScreen, local, tint, false, false);
+}
+
+void Painter::DrawSdl(SDL_Texture* texture, const Rect& source, const Affine2D& m, const Rect& local, Color tint,
+                      bool flipX, bool flipY) {
+    // Corners of the local rectangle that the texture's top-left, top-right and bottom-left land on.
+    const float left = flipX ? local.x + local.width : local.x;
+    const float right = flipX ? local.x : local.x + local.width;
+    const float top = flipY ? local.y : local.y + local.height;
+    const float bottom = flipY ? local.y + local.height : local.y;
+    const auto toSdl = [&](float x, float y) {
+        const Vec2 p = m.Apply({x, y});
+        return Vec2{p.x, static_cast<float>(height_) - p.y};
+    };
+    const Vec2 origin = toSdl(left, top);
+    const Vec2 u = toSdl(right, top) - origin;
+    const Vec2 v = toSdl(left, bottom) - origin;
+    const float w = u.Length();
+    const float h = v.Length();
+    if (w < 0.01f || h < 0.01f) return;
+    const Vec2 center = origin + (u + v) * 0.5f;
+    if (!Visible(center, (w + h) * 0.5f)) return;
+
+    const SDL_Color c = ToSdl(tint);
+    SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(texture, c.a);
+    const SDL_Rect src{static_cast<int>(source.x), static_cast<int>(source.y), static_cast<int>(source.width),
+                       static_cast<int>(source.height)};
+    const SDL_FRect dst{center.x - w * 0.5f, center.y - h * 0.5f, w, h};
+    const float angle = std::atan2(u.y, u.x) * 180.0f / std::numbers::pi_v<float>;
+    const bool mirrored = u.x * v.y - u.y * v.x < 0;
+    if (!mirrored && std::fabs(angle) < 0.01f) {
+        SDL_RenderCopyF(renderer_, texture, &src, &dst);
+        return;
+    }
+    SDL_RenderCopyExF(renderer_, texture, &src, &dst, angle, nullptr, mirrored ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
+}
+
+void Painter::FillRect(const Affine2D& m, const Rect& local, Color color) {
+    if (color.a <= 0.0f) return;
+    const Vec2 corners[4] = {m.Apply({local.x, local.y}), m.Apply({local.x + local.width, local.y}),
+                             m.Apply({local.x + local.width, local.y + local.height}),
+                             m.Apply({local.x, local.y + local.height})};
+    const SDL_Color c = ToSdl(color);
+    if (m.b == 0 && m.c == 0) {
+        const float x0 = std::min(corners[0].x, corners[2].x);
+        const float x1 = std::max(corners[0].x, corners[2].x);
+        const float y0 = std::min(corners[0].y, corners[2].y);
+        const float y1 = std::max(corners[0].y, corners[2].y);
+        const SDL_FRect r{x0, static_cast<float>(height_) - y1, x1 - x0, y1 - y0};
+        SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+        SDL_RenderFillRectF(renderer_, &r);
+        return;
+    }
+    std::vector<ColoredVertex> triangles;
+    for (int i : {0, 1, 2, 0, 2, 3}) triangles.push_back({corners[i], color, {}});
+    DrawTriangles(triangles, nullptr);
+}
+
+void Painter::DrawTriangles(const std::vector<ColoredVertex>& vertices, Texture* texture) {
+    if (vertices.size() < 3) return;
+    std::vector<SDL_Vertex> sdl;
+    sdl.reserve(vertices.size());
+    for (const auto& v : vertices)
+        sdl.push_back({{v.position.x, static_cast<float>(height_) - v.position.y}, ToSdl(v.color), {v.uv.x, v.uv.y}});
+    SDL_Texture* t = texture ? texture->Upload(renderer_, epoch_) : nullptr;
+    if (t != nullptr) {
+        SDL_SetTextureColorMod(t, 255, 255, 255);
+        SDL_SetTextureAlphaMod(t, 255);
+    }
+    SDL_RenderGeometry(renderer_, t, sdl.data(), static_cast<int>(sdl.size() / 3 * 3), nullptr, 0);
+}
+
+void Painter::PushClip(const Rect& screen) {
+    Rect sdl{screen.x, static_cast<float>(height_) - (screen.y + screen.height), screen.width, screen.height};
+    if (!clips_.empty()) sdl = Intersect(sdl, clips_.back());
+    clips_.push_back(sdl);
+    ApplyClip();
+}
+
+void Painter::PopClip() {
+    if (!clips_.empty()) clips_.pop_back();
+    ApplyClip();
+}
+
+Rect Painter::ClipRect() const {
+    if (clips_.empty()) return {0, 0, static_cast<float>(width_), static_cast<float>(height_)};
+    const Rect& c = clips_.back();
+    return {c.x, static_cast<float>(height_) - (c.y + c.height), c.width, c.height};
+}
+
+void Painter::ApplyClip() {
+    if (clips_.empty()) {
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        return;
+    }
+    const Rect& c = clips_.back();
+    const int x0 = static_cast<int>(std::floor(c.x));
+    const int y0 = static_cast<int>(std::floor(c.y));
+    const int x1 = static_cast<int>(std::ceil(c.x + c.width));
+    const int y1 = static_cast<int>(std::ceil(c.y + c.height));
+    const SDL_Rect r{x0, y0, std::max(1, x1 - x0), std::max(1, y1 - y0)};
+    SDL_RenderSetClipRect(renderer_, &r);
+}
+
+}  // namespace engine

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/core/Math.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace engine {
+
+class Texture;
+class RenderTexture;
+
+// A corner of a triangle strip in screen coordinates, for trails and particles.
+struct ColoredVertex {
+    Vec2 position;
+    Color color;
+    Vec2 uv;
+};
+
+// Draws into the current target of the renderer. Positions are screen coordinates (bottom-left
+// origin, y up); `localToScreen` maps a drawable's local rectangle onto the target.
+class Painter {
+public:
+    Painter(SDL_Renderer* renderer, std::uint64_t epoch, int width, int height);
+
+    int Width() const { return width_; }
+    int Height() const { return height_; }
+    SDL_Renderer* Renderer() const { return renderer_; }
+    std::uint64_t Epoch() const { return epoch_; }
+
+    void Clear(Color color);
+    // Draws `source` (pixels, row 0 at the top) of the texture stretched over `local`.
+    void DrawTexture(Texture& texture, const Rect& source, const Affine2D& localToScreen, const Rect& local,
+                     Color tint, bool flipX = false, bool flipY = false);
+    void DrawRenderTexture(RenderTexture& texture, const Rect& source, const Affine2D& localToScreen,
+                           const Rect& local, Color tint);
+    void FillRect(const Affine2D& localToScreen, const Rect& local, Color color);
+    // Triangles (three vertices each) with an optional texture.
+    void DrawTriangles(const std::vector<ColoredVertex>& vertices, Texture* texture);
+
+    // Limits drawing to a screen rectangle (intersected with the current limit).
+    void PushClip(const Rect& screen);
+    void PopClip();
+    // The current limit in screen coordinates.
+    Rect ClipRect() const;
+
+private:
+    void DrawSdl(SDL_Texture* texture, const Rect& source, const Affine2D& localToScreen, const Rect& local,
+                 Color tint, bool flipX, bool flipY);
+    void ApplyClip();
+    bool Visible(Vec2 center, float radius) const;
+
+    SDL_Renderer* renderer_;
+    std::uint64_t epoch_;
+    int width_;
+    int height_;
+    std::vector<Rect> clips_;  // in SDL coordinates (top-left origin)
+};
+
+}  // namespace engine

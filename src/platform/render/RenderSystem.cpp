@@ -1,0 +1,95 @@
+#include "platform/render/RenderSystem.h"
+
+#include <SDL.h>
+#include <spdlog/spdlog.h>
+
+#include <vector>
+
+#include "platform/core/App.h"
+#include "platform/render/Font.h"
+#include "platform/render/HeadlessBackend.h"
+#include "platform/render/Input.h"
+#include "platform/render/Painter.h"
+#include "platform/render/RenderQueue.h"
+#include "platform/render/Screen.h"
+#include "platform/render/Sprite.h"
+#include "platform/render/TextRasterizer.h"
+#include "platform/render/TextureCache.h"
+
+namespace engine {
+namespace {
+
+struct SystemState {
+    std::unique_ptr<RenderBackend> backend;
+    std::vector<std::function<void()>> preRender;
+    int framesDrawn = 0;
+};
+
+SystemState& State() {
+    static SystemState s;
+    return s;
+}
+
+}  // namespace
+
+bool RenderSystem::Install(App& app, const RenderOptions& options) {
+    Shutdown();
+    if (options.headless) {
+        auto headless = std::make_unique<HeadlessBackend>(options.window.width, options.window.height);
+        if (!headless->IsValid()) return false;
+        Screen::SetSize(headless->Width(), headless->Height());
+        State().backend = std::move(headless);
+    } else {
+        auto window = WindowBackend::Create(options.window);
+        if (!window) return false;
+        State().backend = std::move(window);
+    }
+    app.AddPhaseHandler(App::Phase::Input, InputPhase);
+    app.AddPhaseHandler(App::Phase::Render, RenderPhase);
+    app.AddPhaseHandler(App::Phase::Shutdown, Shutdown);
+    return true;
+}
+
+RenderBackend* RenderSystem::Backend() { return State().backend.get(); }
+
+void RenderSystem::AddPreRenderPass(std::function<void()> pass) { State().preRender.push_back(std::move(pass)); }
+
+void RenderSystem::RunPreRenderPasses() {
+    for (std::size_t i = 0; i < State().preRender.size(); ++i) State().preRender[i]();
+}
+
+void RenderSystem::DrawFrame(Painter& painter) { RenderQueue::RenderScreen(painter); }
+
+int RenderSystem::FramesDrawn() { return State().framesDrawn; }
+
+void RenderSystem::InputPhase() {
+    if (RenderBackend* backend = Backend()) backend->PumpEvents();
+    Input::BeginFrame();
+}
+
+void RenderSystem::RenderPhase() {
+    RenderBackend* backend = Backend();
+    if (backend == nullptr) return;
+    RunPreRenderPasses();
+    if (!backend->IsVisible()) return;
+    SDL_SetRenderTarget(backend->Renderer(), nullptr);
+    Painter painter(backend->Renderer(), backend->Epoch(), backend->Width(), backend->Height());
+    DrawFrame(painter);
+    backend->Present();
+    ++State().framesDrawn;
+}
+
+void RenderSystem::Shutdown() {
+    RenderQueue::Reset();
+    TextRasterizer::Clear();
+    Sprite::ClearCache();
+    TextureCache::Clear();
+    Font::ClearCache();
+    Input::Reset();
+    State().preRender.clear();
+    State().backend.reset();
+    State().framesDrawn = 0;
+    Screen::SetSize(540, 960);
+}
+
+}  // namespace engine

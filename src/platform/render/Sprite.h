@@ -1,0 +1,52 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/core/Math.h"
+
+namespace engine {
+
+class Texture;
+
+// A picture: a rectangle of a texture with a pivot, drawn at 100 pixels per world unit.
+class Sprite {
+public:
+    static constexpr float kDefaultPixelsPerUnit = 100;
+
+    // `rect` in texture pixels (row 0 at the top); an empty rect takes the whole texture.
+    static std::shared_ptr<Sprite> Create(std::shared_ptr<Texture> texture, Rect rect = {}, Vec2 pivot = {0.5f, 0.5f},
+                                          float pixelsPerUnit = kDefaultPixelsPerUnit, std::string name = {});
+    // A picture by resource path without extension ("SoureImage/tao/3img"), as .svg or .png. The
+    // same path gives the same sprite; null when missing.
+    static std::shared_ptr<Sprite> Load(std::string_view path);
+    // Every picture directly in a resource folder, sorted by name.
+    static std::vector<std::shared_ptr<Sprite>> LoadAll(std::string_view folder);
+    // A picture file by "file://" address or plain path, at its own size; null when unreadable.
+    static std::shared_ptr<Sprite> LoadFile(std::string_view address, Vec2 pivot = {0.5f, 0.5f});
+    static void ClearCache();
+
+    const std::string& Name() const { return name_; }
+    Texture* GetTexture() const { return texture_.get(); }
+    const std::shared_ptr<Texture>& SharedTexture() const { return texture_; }
+    // The sprite's rectangle in texture pixels.
+    const Rect& TextureRect() const { return rect_; }
+    Vec2 PixelSize() const { return {rect_.width, rect_.height}; }
+    Vec2 Pivot() const { return pivot_; }
+    float PixelsPerUnit() const { return pixelsPerUnit_; }
+    // Size in world units.
+    Vec2 BoundsSize() const { return PixelSize() / pixelsPerUnit_; }
+
+private:
+    Sprite(std::shared_ptr<Texture> texture, Rect rect, Vec2 pivot, float pixelsPerUnit, std::string name);
+
+    std::shared_ptr<Texture> texture_;
+    Rect rect_;
+    Vec2 pivot_;
+    float pixelsPerUnit_;
+    std::string name_;
+};
+
+}  // namespace engine
