@@ -36,6 +36,7 @@ public:
     // --- settings, chainable
     // Seconds to wait before the first start (and on restarts that include the delay).
     Tween& SetDelay(float seconds);
+    // Tweens ease OutQuad and sequences Linear unless told otherwise.
     Tween& SetEase(Ease ease);
     // `loops` < 0 loops forever.
     Tween& SetLoops(int loops, LoopType type = LoopType::Restart);
@@ -50,7 +51,7 @@ public:
     // it is found by that object and ends quietly when the object is destroyed.
     Tween& SetTarget(Ref<Object> target);
     Tween& OnComplete(Callback callback);
-    // After every loop, the last one included.
+    // After every loop, the last one included (a single frame reports at most about 100).
     Tween& OnStepComplete(Callback callback);
     // After every frame in which the tween moved.
     Tween& OnUpdate(Callback callback);

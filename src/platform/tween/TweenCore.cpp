@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <limits>
 
 #include "platform/tween/TweenRegistry.h"
@@ -100,6 +101,7 @@ bool TweenCore::TraverseTo(Playhead to, bool toEnd, bool forward, bool stepping,
         if (!firstDraw && to == head_ && toEnd == atEnd_ && Increments(to.loop) + parentIncrements == renderedIncrements_)
             return true;
         if (head_.loop != to.loop) atEnd_ = false;
+        SkipLoopsBefore(to.loop);
         while (head_.loop != to.loop) {
             const bool up = to.loop > head_.loop;
             const float edge = up ? duration_ : 0;
@@ -122,8 +124,12 @@ bool TweenCore::TraverseTo(Playhead to, bool toEnd, bool forward, bool stepping,
         head_ = to;
         atEnd_ = toEnd;
         if (toEnd && !wasAtEnd && parent_ == nullptr) playing_ = false;
+        // Landing exactly on a new loop's start draws nothing more: its instant-zero callbacks
+        // belong to the frame that moves past it.
+        const bool moved = firstDraw || from.position != to.position ||
+                           Increments(to.loop) + parentIncrements != renderedIncrements_;
         const bool up = to.position != from.position ? to.position > from.position : forward;
-        if (!RenderSpan(to.loop, from.position, to.position, up, stepping, parentIncrements)) return false;
+        if (moved && !RenderSpan(to.loop, from.position, to.position, up, stepping, parentIncrements)) return false;
     }
     if (!stepping) return true;
     if (!Fire(settings.onUpdate)) return false;
@@ -132,6 +138,17 @@ bool TweenCore::TraverseTo(Playhead to, bool toEnd, bool forward, bool stepping,
         if (!Fire(settings.onComplete)) return false;
     }
     return true;
+}
+
+// One enormous frame over a short loop would otherwise walk every loop in between; those loops
+// show nothing anyway. An even count is skipped so a yoyo keeps its direction.
+void TweenCore::SkipLoopsBefore(int loop) {
+    constexpr int kMaxLoopsPerMove = 100;
+    const int gap = loop - head_.loop;
+    int skip = std::abs(gap) - kMaxLoopsPerMove;
+    if (skip <= 0) return;
+    skip -= skip % 2;
+    head_.loop += gap > 0 ? skip : -skip;
 }
 
 void TweenCore::SeekTo(Playhead to, bool toEnd, bool forward) { TraverseTo(to, toEnd, forward, false, 0); }

@@ -118,6 +118,7 @@ private:
     float Timeline(int loop, float position) const;
     int Increments(int loop) const;
     bool RenderSpan(int loop, float from, float to, bool up, bool stepping, int parentIncrements);
+    void SkipLoopsBefore(int loop);
     bool TraverseTo(Playhead to, bool toEnd, bool forward, bool stepping, int parentIncrements);
     void SeekTo(Playhead to, bool toEnd, bool forward);
     void StepForward(float seconds);

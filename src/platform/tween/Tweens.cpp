@@ -13,15 +13,14 @@ namespace {
 
 const App* installedOn = nullptr;
 
+// Matches are gathered first, so an action whose callbacks kill or create tweens is safe.
 template <class Action>
 int ForEachMatch(const std::function<bool(const TweenCore&)>& matches, Action action) {
-    int count = 0;
-    for (TweenCore* core : TweenRegistry::Roots()) {
-        if (core->IsKilled() || !matches(*core)) continue;
-        action(Tween(core->Id()));
-        ++count;
-    }
-    return count;
+    std::vector<Tween> found;
+    for (const TweenCore* core : TweenRegistry::Roots())
+        if (matches(*core)) found.emplace_back(core->Id());
+    for (Tween& tween : found) action(tween);
+    return static_cast<int>(found.size());
 }
 
 std::function<bool(const TweenCore&)> OfTarget(const Object* target) {
