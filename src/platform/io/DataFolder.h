@@ -1,0 +1,18 @@
+#pragma once
+
+#include <filesystem>
+
+namespace engine {
+
+// The player's persistent data folder: $XDG_DATA_HOME/dresscat, else ~/.local/share/dresscat,
+// unless the command line (--data-dir) or a test chose another one.
+class DataFolder {
+public:
+    // The folder, created on first use when missing.
+    static const std::filesystem::path& Path();
+    static void SetPath(std::filesystem::path folder);
+    // Goes back to the default folder.
+    static void ResetToDefault();
+};
+
+}  // namespace engine
