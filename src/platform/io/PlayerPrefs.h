@@ -1,0 +1,39 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+// The key/value preference store: integer, float and text values in an SQLite database in the
+// data folder. Every set is its own committed transaction (write-ahead log, full sync), so a value
+// survives a crash right after its set. A key holds one value of one type; a get of another type
+// answers the default. Main thread only.
+class PlayerPrefs {
+public:
+    static constexpr const char* FileName = "PlayerPrefs.sqlite";
+
+    // Opens (or creates) the store in `folder`. A damaged or unreadable database is moved aside
+    // (logged) and a fresh one is used; when no file can be used at all the store lives in memory
+    // for this run and Open answers false.
+    static bool Open(const std::filesystem::path& folder);
+    // Closes the store; the next call opens it again in the data folder.
+    static void Close();
+    static bool IsOpen();
+    // The database file in use; empty while closed or in memory.
+    static std::filesystem::path FilePath();
+
+    static void SetInt(std::string_view key, int value);
+    static int GetInt(std::string_view key, int defaultValue = 0);
+    static void SetFloat(std::string_view key, float value);
+    static float GetFloat(std::string_view key, float defaultValue = 0.0f);
+    static void SetString(std::string_view key, std::string_view value);
+    static std::string GetString(std::string_view key, std::string_view defaultValue = {});
+    // True when the key holds a value of any type.
+    static bool HasKey(std::string_view key);
+    static void DeleteKey(std::string_view key);
+    static void DeleteAll();
+};
+
+}  // namespace engine
