@@ -1,0 +1,16 @@
+#pragma once
+
+#include "platform/core/Signal.h"
+#include "platform/ui/Selectable.h"
+
+namespace engine {
+
+// Raises onClick when clicked while interactable.
+class Button : public Selectable, public IPointerClickHandler {
+public:
+    Signal<> onClick;
+
+    void OnPointerClick(PointerEventData& eventData) override;
+};
+
+}  // namespace engine

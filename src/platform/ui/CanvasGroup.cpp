@@ -1,0 +1,48 @@
+#include "platform/ui/CanvasGroup.h"
+
+#include "platform/core/Node.h"
+
+namespace engine {
+namespace {
+
+// Walks the enabled groups from `node` up; `visit` returns false to stop.
+template <class F>
+void ForEachGroup(const Node* node, F&& visit) {
+    for (const Node* n = node; n != nullptr; n = n->Parent()) {
+        for (const CanvasGroup* g : n->GetComponents<CanvasGroup>()) {
+            if (!g->Enabled()) continue;
+            if (!visit(*g) || g->ignoreParentGroups) return;
+        }
+    }
+}
+
+}  // namespace
+
+float CanvasGroup::AlphaAt(const Node* node) {
+    float alpha = 1;
+    ForEachGroup(node, [&](const CanvasGroup& g) {
+        alpha *= g.alpha;
+        return true;
+    });
+    return alpha;
+}
+
+bool CanvasGroup::InteractableAt(const Node* node) {
+    bool result = true;
+    ForEachGroup(node, [&](const CanvasGroup& g) {
+        result = result && g.interactable;
+        return result;
+    });
+    return result;
+}
+
+bool CanvasGroup::BlocksRaycastsAt(const Node* node) {
+    bool result = true;
+    ForEachGroup(node, [&](const CanvasGroup& g) {
+        result = result && g.blocksRaycasts;
+        return result;
+    });
+    return result;
+}
+
+}  // namespace engine

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/render/Font.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/LayoutInterfaces.h"
+#include "platform/ui/TextAnchor.h"
+
+namespace engine {
+
+// A UTF-8 label drawn with a font at `fontSize` canvas units, placed in the node's rectangle
+// by its alignment. It is rasterised at the on-screen pixel size, so it stays sharp when the
+// canvas is scaled.
+class Text : public Graphic, public ILayoutElement {
+public:
+    enum class HorizontalOverflow { Wrap, Overflow };
+
+    Text();
+
+    std::shared_ptr<Font> font;
+    int fontSize = 14;
+    TextAnchor alignment = TextAnchor::UpperLeft;
+    HorizontalOverflow horizontalOverflow = HorizontalOverflow::Wrap;
+    // Shrinks the size (down to minSize) until the text fits the rectangle.
+    bool resizeTextForBestFit = false;
+    int resizeTextMinSize = 10;
+    int resizeTextMaxSize = 40;
+
+    const std::string& GetText() const { return text_; }
+    void SetText(std::string value) { text_ = std::move(value); }
+    // The font in use (the default font when none is set).
+    Font* UsedFont() const;
+    // Width of the widest line, unwrapped, in canvas units.
+    float PreferredWidth() const override;
+    // Height of the text wrapped in the current rectangle, in canvas units.
+    float PreferredHeight() const override;
+
+    void Draw(Painter& painter, const Affine2D& localToScreen, float alpha) override;
+
+private:
+    int FittedSize(float width, float height) const;
+
+    std::string text_;
+};
+
+}  // namespace engine
