@@ -1,5 +1,11 @@
 #include "platform/io/Resources.h"
 
+#include "platform/core/App.h"
+#include "platform/core/Time.h"
+#include "platform/io/BackgroundTasks.h"
+#include "platform/io/MainThreadQueue.h"
+#include "platform/io/TextRequest.h"
+
 #include <spdlog/spdlog.h>
 #include <unistd.h>
 
@@ -27,6 +33,22 @@ std::vector<std::filesystem::path>& RootList() {
 bool IsRegularFile(const std::filesystem::path& p) {
     std::error_code ec;
     return std::filesystem::is_regular_file(p, ec);
+}
+
+std::optional<std::string> ReadWhole(const std::filesystem::path& file, std::string_view path) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        spdlog::warn("cannot read text asset '{}'", path);
+        return std::nullopt;
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+BackgroundTasks& Loaders() {
+    static BackgroundTasks loaders;
+    return loaders;
 }
 
 }  // namespace
@@ -85,14 +107,42 @@ std::vector<std::filesystem::path> Resources::ListFolder(std::string_view folder
 std::optional<std::string> Resources::LoadText(std::string_view path) {
     const auto file = FindFile(path, {".txt", ".json"});
     if (!file) return std::nullopt;
-    std::ifstream in(*file, std::ios::binary);
-    if (!in) {
-        spdlog::warn("cannot read text asset '{}'", path);
-        return std::nullopt;
+    return ReadWhole(*file, path);
+}
+
+std::shared_ptr<const TextRequest> Resources::LoadTextAsync(std::string_view path,
+                                                            std::function<void(const std::optional<std::string>&)> done) {
+    auto request = std::make_shared<TextRequest>(std::string(path));
+    const int requestFrame = Time::frameCount;
+    auto finish = [request, done = std::move(done), requestFrame](std::optional<std::string> text) mutable {
+        MainThreadQueue::Post(
+            [request, done = std::move(done), text = std::move(text)]() mutable {
+                request->Complete(std::move(text));
+                if (done) done(request->Text());
+            },
+            requestFrame);
+    };
+    // The roots are looked up here, on the main thread; only the read happens elsewhere.
+    const auto file = FindFile(path, {".txt", ".json"});
+    if (!file) {
+        spdlog::warn("no text asset '{}'", path);
+        finish(std::nullopt);
+        return request;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
+    auto shared = std::make_shared<decltype(finish)>(std::move(finish));
+    const bool started = Loaders().Start([shared, file = *file, name = request->Path()](const std::atomic<bool>&) {
+        (*shared)(ReadWhole(file, name));
+    });
+    if (!started) (*shared)(ReadWhole(*file, request->Path()));
+    return request;
+}
+
+void Resources::Install(App& app) {
+    MainThreadQueue::Install(app);
+    app.AddPhaseHandler(App::Phase::Shutdown, [] {
+        Loaders().CancelAndJoin();
+        MainThreadQueue::Clear();
+    });
 }
 
 }  // namespace engine

@@ -1,13 +1,18 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <initializer_list>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace engine {
+
+class App;
+class TextRequest;
 
 // Game resources looked up by path without extension ("Table/KEB_level", "SoureImage/tao/3img")
 // under one or more resource folders, searched in order.
@@ -27,6 +32,12 @@ public:
                                                          std::initializer_list<std::string_view> extensions);
     // A text asset (".txt", ".json" or no extension). Null when missing or unreadable.
     static std::optional<std::string> LoadText(std::string_view path);
+    // Reads a text asset off the main thread. The request is done, and `done` is called with the
+    // text (null when missing), on the main thread at the start of a later frame. Needs Install.
+    static std::shared_ptr<const TextRequest> LoadTextAsync(
+        std::string_view path, std::function<void(const std::optional<std::string>&)> done = {});
+    // Completes asynchronous loads in the app's frames; its shutdown drops unfinished ones.
+    static void Install(App& app);
 
     // A path made only of plain names: no "..", no root, no empty parts.
     static bool IsSafeRelativePath(std::string_view path);
