@@ -41,6 +41,13 @@ Playhead TweenCore::PlayheadAt(double full) const {
     return {static_cast<int>(loop), std::clamp(position, 0.0f, duration_)};
 }
 
+// Most frames stay inside the current loop; only the others need the division.
+Playhead TweenCore::MovedBy(float seconds) const {
+    const float position = head_.position + seconds;
+    if (position > 0 && position < duration_) return {head_.loop, position};
+    return PlayheadAt(FullTime() + seconds);
+}
+
 bool TweenCore::AtStart() const {
     if (duration_ <= 0) return !atEnd_;
     return head_ == Playhead{};
@@ -179,9 +186,9 @@ void TweenCore::StepForward(float seconds) {
         delayElapsed_ = settings.delay;
     }
     if (seconds <= 0 && duration_ > 0) return;
-    const double full = FullTime() + seconds;
-    const bool toEnd = !Infinite() && full >= FullDuration();
-    if (!TraverseTo(PlayheadAt(full), toEnd, true, true, 0)) return;
+    const Playhead to = MovedBy(seconds);
+    const bool toEnd = !Infinite() && to == EndPlayhead();
+    if (!TraverseTo(to, toEnd, true, true, 0)) return;
     if (atEnd_ && settings.autoKill) TweenRegistry::Kill(this, false);
 }
 
@@ -191,8 +198,7 @@ void TweenCore::StepBackward(float seconds) {
         return;
     }
     if (seconds <= 0 && duration_ > 0) return;
-    const double full = std::max(0.0, FullTime() - seconds);
-    if (!TraverseTo(PlayheadAt(full), false, false, true, 0)) return;
+    if (!TraverseTo(MovedBy(-seconds), false, false, true, 0)) return;
     if (AtStart()) playing_ = false;
 }
 

@@ -112,6 +112,7 @@ private:
     bool Infinite() const { return EffectiveLoops() < 0; }
     Playhead EndPlayhead() const;
     Playhead PlayheadAt(double full) const;
+    Playhead MovedBy(float seconds) const;
     double FullTime() const;
     bool AtStart() const;
     bool Mirrored(int loop) const;
