@@ -107,26 +107,7 @@ bool TweenCore::TraverseTo(Playhead to, bool toEnd, bool forward, bool stepping,
     } else {
         if (!firstDraw && to == head_ && toEnd == atEnd_ && Increments(to.loop) + parentIncrements == renderedIncrements_)
             return true;
-        if (head_.loop != to.loop) atEnd_ = false;
-        SkipLoopsBefore(to.loop);
-        while (head_.loop != to.loop) {
-            const bool up = to.loop > head_.loop;
-            const float edge = up ? duration_ : 0;
-            const Playhead from = head_;
-            head_.position = edge;
-            if (!RenderSpan(from.loop, from.position, edge, up, stepping, parentIncrements)) return false;
-            if (stepping && !Fire(settings.onStepComplete)) return false;
-            const int next = from.loop + (up ? 1 : -1);
-            const float entry = up ? 0 : duration_;
-            head_ = {next, entry};
-            // A restarting loop jumps back to its beginning without callbacks.
-            const float leaving = Timeline(from.loop, edge);
-            const float entering = Timeline(next, entry);
-            if (leaving != entering || Increments(from.loop) != Increments(next)) {
-                renderedIncrements_ = Increments(next) + parentIncrements;
-                if (!Render(leaving, entering, entering > leaving, renderedIncrements_, false)) return false;
-            }
-        }
+        if (!WalkLoopsTo(to.loop, stepping, parentIncrements)) return false;
         const Playhead from = head_;
         head_ = to;
         atEnd_ = toEnd;
@@ -143,6 +124,30 @@ bool TweenCore::TraverseTo(Playhead to, bool toEnd, bool forward, bool stepping,
     if (atEnd_ && !wasAtEnd) {
         if (!Fire(settings.onStepComplete)) return false;
         if (!Fire(settings.onComplete)) return false;
+    }
+    return true;
+}
+
+// Runs out every loop between here and `loop`, ending on that loop's near edge.
+bool TweenCore::WalkLoopsTo(int loop, bool stepping, int parentIncrements) {
+    if (head_.loop != loop) atEnd_ = false;
+    SkipLoopsBefore(loop);
+    while (head_.loop != loop) {
+        const bool up = loop > head_.loop;
+        const float edge = up ? duration_ : 0;
+        const Playhead from = head_;
+        head_.position = edge;
+        if (!RenderSpan(from.loop, from.position, edge, up, stepping, parentIncrements)) return false;
+        if (stepping && !Fire(settings.onStepComplete)) return false;
+        const int next = from.loop + (up ? 1 : -1);
+        const float entry = up ? 0 : duration_;
+        head_ = {next, entry};
+        // A restarting loop jumps back to its beginning without callbacks.
+        const float leaving = Timeline(from.loop, edge);
+        const float entering = Timeline(next, entry);
+        if (leaving == entering && Increments(from.loop) == Increments(next)) continue;
+        renderedIncrements_ = Increments(next) + parentIncrements;
+        if (!Render(leaving, entering, entering > leaving, renderedIncrements_, false)) return false;
     }
     return true;
 }

@@ -22,10 +22,11 @@ struct Playhead {
 // Subclasses draw one moment of their own timeline in Render.
 //
 // Moving the playhead comes in two kinds. Stepping (the frame update) fires every callback it
-// crosses: a sequence's callbacks, onUpdate, onStepComplete at each loop end, onComplete at the
-// end. Seeking (Goto, Rewind, Restart, Complete) only draws the new moment; Complete then fires
-// onComplete. A callback may control or kill any tween, its own included: the step that called
-// it then stops at once and leaves the new state alone.
+// crosses, in either direction: a sequence's callbacks, onUpdate, onStepComplete at each loop
+// end, onComplete at the end (forwards only). Seeking (Goto, Rewind, Restart, Complete) only
+// draws the new moment; Complete then fires onComplete. A callback may control or kill any
+// tween, its own included: the step that called it then stops at once and leaves the new state
+// alone.
 class TweenCore {
 public:
     using Callback = std::function<void()>;
@@ -119,6 +120,7 @@ private:
     float Timeline(int loop, float position) const;
     int Increments(int loop) const;
     bool RenderSpan(int loop, float from, float to, bool up, bool stepping, int parentIncrements);
+    bool WalkLoopsTo(int loop, bool stepping, int parentIncrements);
     void SkipLoopsBefore(int loop);
     bool TraverseTo(Playhead to, bool toEnd, bool forward, bool stepping, int parentIncrements);
     void SeekTo(Playhead to, bool toEnd, bool forward);
