@@ -58,11 +58,8 @@ std::shared_ptr<Font> Font::Load(std::string_view path) {
 
 std::shared_ptr<Font> Font::Default() { return Load("Font/EnglishFont"); }
 
-void Font::ClearCache() {
-    State().fonts.clear();
-    if (State().ttfStarted) TTF_Quit();
-    State().ttfStarted = false;
-}
+// SDL2_ttf stays started: fonts still held by texts close their faces later.
+void Font::ClearCache() { State().fonts.clear(); }
 
 TTF_Font* Font::AtSize(int pixelSize) {
     pixelSize = std::clamp(pixelSize, 1, 512);
