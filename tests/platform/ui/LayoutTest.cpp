@@ -1,0 +1,135 @@
+#include <gtest/gtest.h>
+
+#include "platform/ui/CanvasScaler.h"
+#include "platform/ui/GridLayoutGroup.h"
+#include "platform/ui/LayoutRebuilder.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/UiTestScene.h"
+
+using namespace engine;
+using engine::testing::UiTestScene;
+
+namespace {
+
+class LayoutTest : public ::testing::Test {
+protected:
+    UiTestScene scene{540, 960};
+    // A 400 x 200 parent with its pivot at the centre.
+    RectTransform* parent = [] {
+        auto* rt = RectTransform::CreateNode("Parent", nullptr);
+        rt->SetSizeDelta({400, 200});
+        return rt;
+    }();
+};
+
+TEST_F(LayoutTest, AnchorsOffsetsAndPivotPlaceTheRectangle) {
+    struct Case {
+        const char* name;
+        Vec2 anchorMin, anchorMax, pivot, sizeDelta, anchored;
+        Rect expectedRect;
+        Vec2 expectedLocal;
+    };
+    const Case cases[] = {
+        {"centred", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {100, 50}, {10, 20}, {-50, -25, 100, 50}, {10, 20}},
+        {"top-left corner", {0, 1}, {0, 1}, {0, 1}, {100, 50}, {5, -5}, {0, -50, 100, 50}, {-195, 95}},
+        {"stretched with insets", {0, 0}, {1, 1}, {0.5f, 0.5f}, {-20, -40}, {0, 0}, {-190, -80, 380, 160}, {0, 0}},
+        {"right edge, pivot right", {1, 0}, {1, 1}, {1, 0.5f}, {60, 0}, {0, 0}, {-60, -100, 60, 200}, {200, 0}},
+        {"bottom strip", {0, 0}, {1, 0}, {0.5f, 0}, {0, 30}, {0, 10}, {-200, 0, 400, 30}, {0, -90}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto* rt = RectTransform::CreateNode(c.name, parent->GetNode());
+        rt->SetAnchors(c.anchorMin, c.anchorMax);
+        rt->SetPivot(c.pivot);
+        rt->SetSizeDelta(c.sizeDelta);
+        rt->SetAnchoredPosition(c.anchored);
+        EXPECT_EQ(rt->GetRect(), c.expectedRect);
+        EXPECT_EQ(rt->GetNode()->LocalPosition().xy(), c.expectedLocal);
+        EXPECT_EQ(rt->AnchoredPosition(), c.anchored);
+    }
+}
+
+TEST_F(LayoutTest, OffsetsMoveEdgesAndSurviveParentResize) {
+    auto* panel = RectTransform::CreateNode("Panel", parent->GetNode());
+    panel->SetAnchors({0, 0}, {1, 1});
+    panel->SetSizeDelta({});
+    panel->SetOffsetMin({400, 0});
+    panel->SetOffsetMax({400, 0});
+    EXPECT_EQ(panel->OffsetMin(), (Vec2{400, 0}));
+    EXPECT_EQ(panel->OffsetMax(), (Vec2{400, 0}));
+    EXPECT_EQ(panel->Size(), (Vec2{400, 200}));
+    EXPECT_EQ(panel->GetNode()->LocalPosition().x, 400);
+
+    // The parent doubles in width: the panel keeps its offsets and grows with it.
+    parent->SetSizeDelta({800, 200});
+    LayoutRebuilder::ForceRebuildLayoutImmediate(parent);
+    EXPECT_EQ(panel->Size(), (Vec2{800, 200}));
+    EXPECT_EQ(panel->OffsetMin(), (Vec2{400, 0}));
+    EXPECT_EQ(panel->GetNode()->LocalPosition().x, 400);
+
+    // Moving the node directly moves its anchored position (tweens do this).
+    panel->GetNode()->SetLocalPosition({100, 0, 0});
+    EXPECT_EQ(panel->OffsetMin().x, 100);
+}
+
+TEST(CanvasScalerTest, MatchesWidthOrHeight) {
+    struct Case {
+        Vec2 screen;
+        float match;
+        float expected;
+    };
+    const Case cases[] = {
+        {{540, 960}, 0, 0.5f},    {{540, 960}, 1, 0.5f},   {{1080, 1920}, 0, 1},      {{1536, 2048}, 0, 1536.0f / 1080},
+        {{1536, 2048}, 1, 2048.0f / 1920}, {{540, 1920}, 0.5f, 0.70710677f}, {{1170, 2532}, 0, 1170.0f / 1080},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.screen.x << "x" << c.screen.y << " match " << c.match);
+        EXPECT_NEAR(CanvasScaler::ScaleWithScreenSizeFactor(c.screen, {1080, 1920}, c.match), c.expected, 1e-5f);
+    }
+}
+
+TEST(CanvasLayoutTest, RootCanvasCoversTheScreenInReferenceUnits) {
+    UiTestScene scene(540, 960);
+    Canvas* canvas = scene.CreateCanvas("Canvas", 0);
+    auto* corner = RectTransform::CreateNode("Corner", canvas->GetNode());
+    corner->SetAnchors({1, 1}, {1, 1});
+    corner->SetPivot({1, 1});
+    corner->SetSizeDelta({100, 100});
+    scene.Step();
+    auto* rt = canvas->GetNode()->GetComponent<RectTransform>();
+    EXPECT_EQ(rt->Size(), (Vec2{1080, 1920}));
+    EXPECT_FLOAT_EQ(canvas->ScaleFactor(), 0.5f);
+    // The top-right corner of a 100-unit box lands on the screen's top-right pixel.
+    Vec3 corners[4];
+    corner->GetWorldCorners(corners);
+    EXPECT_NEAR(corners[2].x, 540, 1e-3f);
+    EXPECT_NEAR(corners[2].y, 960, 1e-3f);
+    EXPECT_NEAR(corners[0].x, 490, 1e-3f);
+}
+
+TEST_F(LayoutTest, GridPlacesCellsRowByRow) {
+    auto* grid = RectTransform::CreateNode("Grid", parent->GetNode());
+    grid->SetSizeDelta({300, 300});
+    grid->SetPivot({0, 1});
+    auto* layout = grid->GetNode()->AddComponent<GridLayoutGroup>();
+    layout->cellSize = {80, 60};
+    layout->spacing = {10, 5};
+    layout->padding = {5, 0, 10, 0};
+    layout->constraint = GridLayoutGroup::Constraint::FixedColumnCount;
+    layout->constraintCount = 3;
+    std::vector<RectTransform*> cells;
+    for (int i = 0; i < 5; ++i) cells.push_back(RectTransform::CreateNode("Cell" + std::to_string(i), grid->GetNode()));
+    RectTransform::CreateNode("Hidden", grid->GetNode())->GetNode()->SetActive(false);
+    LayoutRebuilder::ForceRebuildLayoutImmediate(grid);
+    // Cell centres relative to the grid's top-left pivot.
+    const Vec2 expected[] = {{45, -40}, {135, -40}, {225, -40}, {45, -105}, {135, -105}};
+    for (int i = 0; i < 5; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(cells[static_cast<std::size_t>(i)]->GetNode()->LocalPosition().xy(), expected[i]);
+        EXPECT_EQ(cells[static_cast<std::size_t>(i)]->Size(), (Vec2{80, 60}));
+    }
+    EXPECT_FLOAT_EQ(layout->PreferredHeight(), 10 + 60 * 2 + 5);
+    EXPECT_FLOAT_EQ(layout->PreferredWidth(), 5 + 80 * 3 + 10 * 2);
+}
+
+}  // namespace
