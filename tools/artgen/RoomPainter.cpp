@@ -616,7 +616,35 @@ void RoomPainter::Object(Drawing& d, const std::string& kind, const std::string&
         d.Ellipse(w * 0.62, h * 0.5, w * 0.12, h * 0.08, Flat(kLeaf));
         return;
     }
-    // A box-shaped gadget: radio, laptop, music box, piggy bank and other small things.
+    if (kind == "laptop") {
+        d.Rect(w * 0.14, h * 0.1, w * 0.72, h * 0.56, 12, s);
+        d.Rect(w * 0.2, h * 0.16, w * 0.6, h * 0.44, 6, Flat(Colour::Hex("d8eefc")));
+        d.Path(HeartPath(w / 2, h * 0.38, w * 0.08), Flat(a));
+        d.Path("M" + Num(w * 0.04) + " " + Num(h * 0.9) + "L" + Num(w * 0.14) + " " + Num(h * 0.66) + "L" + Num(w * 0.86) + " " + Num(h * 0.66) + "L" + Num(w * 0.96) + " " + Num(h * 0.9) + "Z", Filled(c.Lighter(0.2), Tint::None, 4));
+        return;
+    }
+    if (kind == "alarmclock") {
+        d.Line(w * 0.3, h * 0.8, w * 0.2, h * 0.98, Stroked(c.Outline(), 8));
+        d.Line(w * 0.7, h * 0.8, w * 0.8, h * 0.98, Stroked(c.Outline(), 8));
+        d.Circle(w * 0.24, h * 0.2, w * 0.14, Filled(kGold));
+        d.Circle(w * 0.76, h * 0.2, w * 0.14, Filled(kGold));
+        d.Circle(w / 2, h * 0.55, w * 0.4, s);
+        d.Circle(w / 2, h * 0.55, w * 0.3, Filled(kWhite));
+        d.Line(w / 2, h * 0.55, w / 2, h * 0.36, Stroked(kInk, 5));
+        d.Line(w / 2, h * 0.55, w * 0.64, h * 0.6, Stroked(kInk, 5));
+        return;
+    }
+    if (kind == "piggy") {
+        d.Ellipse(w / 2, h * 0.58, w * 0.42, h * 0.34, s);
+        d.Polygon({{w * 0.26, h * 0.36}, {w * 0.3, h * 0.14}, {w * 0.44, h * 0.3}}, s);
+        d.Ellipse(w * 0.86, h * 0.6, w * 0.1, h * 0.12, Filled(c.Darker(0.1)));
+        d.Rect(w * 0.4, h * 0.26, w * 0.2, h * 0.05, 3, Flat(kInk));
+        d.Circle(w * 0.7, h * 0.5, 6, Flat(kInk));
+        d.Rect(w * 0.26, h * 0.86, w * 0.1, h * 0.12, 4, Filled(c));
+        d.Rect(w * 0.62, h * 0.86, w * 0.1, h * 0.12, 4, Filled(c));
+        return;
+    }
+    // A box-shaped gadget: radio, music box, record player and other small things.
     d.Rect(w * 0.06, h * 0.3, w * 0.88, h * 0.64, 20, s);
     d.Circle(w * 0.3, h * 0.62, w * 0.14, Filled(a));
     d.Rect(w * 0.52, h * 0.44, w * 0.32, h * 0.12, 6, Flat(kWhite));
