@@ -1,0 +1,39 @@
+#pragma once
+
+#include <string>
+
+#include "platform/core/Component.h"
+#include "platform/core/Ref.h"
+
+namespace engine {
+
+class CanvasGroup;
+class RectTransform;
+class Text;
+
+// A short message drawn near the bottom of the screen above everything else, fading out when
+// its time is up. The pointer passes through it. Runs on unscaled time, so a paused game still
+// clears it.
+class ToastOverlay : public Component {
+public:
+    static constexpr int kSortingOrder = 30000;
+    static constexpr float kShortSeconds = 2.0f;
+    static constexpr float kLongSeconds = 3.5f;
+
+    // The toast of this run, built on first use ("DeviceToast", kept across scene loads).
+    static ToastOverlay& Instance();
+    // Shows `text` for `seconds`, replacing the toast on screen.
+    void Show(std::string text, float seconds);
+    bool IsShowing() const;
+    const std::string& CurrentText() const;
+
+    void Update() override;
+
+private:
+    Ref<CanvasGroup> group_;
+    Ref<RectTransform> panel_;
+    Ref<Text> label_;
+    float remaining_ = 0;
+};
+
+}  // namespace engine
