@@ -1,0 +1,65 @@
+#include "platform/sdk/EventLog.h"
+
+#include <spdlog/spdlog.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "platform/io/DataFolder.h"
+
+namespace engine {
+namespace {
+
+struct LogState {
+    std::vector<LoggedEvent> events;
+    std::filesystem::path openPath;
+    std::ofstream file;
+};
+
+LogState& State() {
+    static LogState state;
+    return state;
+}
+
+// The file in the current data folder, reopened when the folder changed.
+std::ofstream* File() {
+    LogState& s = State();
+    const auto path = DataFolder::Path() / EventLog::kFileName;
+    if (s.file.is_open() && s.openPath == path) return &s.file;
+    s.file.close();
+    s.file.clear();
+    s.file.open(path, std::ios::app | std::ios::binary);
+    s.openPath = path;
+    if (s.file.is_open()) return &s.file;
+    spdlog::warn("cannot open the event log {}", path.string());
+    return nullptr;
+}
+
+}  // namespace
+
+nlohmann::json LoggedEvent::ToJson() const { return {{"sdk", sdk}, {"name", name}, {"props", props}}; }
+
+void EventLog::Append(std::string_view sdk, std::string_view name, nlohmann::json props) {
+    if (!props.is_object()) props = nlohmann::json::object();
+    LoggedEvent event{std::string(sdk), std::string(name), std::move(props)};
+    const std::string line = event.ToJson().dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    spdlog::debug("{} event {}", sdk, line);
+    if (std::ofstream* file = File()) {
+        *file << line << '\n';
+        file->flush();
+    }
+    State().events.push_back(std::move(event));
+}
+
+const std::vector<LoggedEvent>& EventLog::Events() { return State().events; }
+
+void EventLog::Clear() { State().events.clear(); }
+
+void EventLog::Reset() {
+    LogState& s = State();
+    s.file.close();
+    s.openPath.clear();
+    s.events.clear();
+}
+
+}  // namespace engine
