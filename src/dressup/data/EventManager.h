@@ -16,7 +16,7 @@ namespace dressup {
 class IBuyBase;
 
 // The dress-up scene's event hub, plus the stack of back-button actions. Dropping the instance
-// (Reset) drops every subscription with it.
+// (DropInstance) drops every subscription with it.
 class EventManager : public SingleTon<EventManager> {
 public:
     using JsonChangeDelegate = engine::Signal<std::shared_ptr<BodyJsonObject>, engine::Node*, bool>;

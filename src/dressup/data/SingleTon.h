@@ -4,7 +4,7 @@
 
 namespace dressup {
 
-// One lazily created instance per class. Reset() drops it; the next Instance() makes a fresh one.
+// One lazily created instance per class. DropInstance() drops it; the next Instance() makes a fresh one.
 template <class T>
 class SingleTon {
 public:
@@ -14,7 +14,7 @@ public:
         return *slot;
     }
     static bool Exists() { return Slot() != nullptr; }
-    static void Reset() { Slot().reset(); }
+    static void DropInstance() { Slot().reset(); }
 
 private:
     static std::unique_ptr<T>& Slot() {

@@ -1,0 +1,216 @@
+#include "dressup/data/JsonManager.h"
+
+#include <spdlog/spdlog.h>
+
+#include <filesystem>
+#include <system_error>
+
+#include "dressup/data/Archive.h"
+#include "dressup/data/DataManager.h"
+#include "dressup/data/EventManager.h"
+#include "dressup/data/RecordsJson.h"
+#include "dressup/wardrobe/ItemFactory.h"
+#include "platform/io/DataFolder.h"
+#include "platform/io/Files.h"
+#include "platform/io/Resources.h"
+#include "platform/io/TableText.h"
+#include "platform/io/TextRequest.h"
+
+namespace dressup {
+namespace {
+
+constexpr const char* kFolder = "BodyJsonSave";
+
+std::string SavePath(const std::string& file) { return std::string(kFolder) + "/" + file; }
+std::string LookFile(int n) { return SavePath("BodySave" + std::to_string(n) + ".json"); }
+std::string RoomFile(int n) { return SavePath("RoomSave" + std::to_string(n) + ".json"); }
+
+// Moves an unreadable save file out of the way under a new name, so a later write cannot
+// replace the player's data before anyone could look at it.
+void KeepAside(const std::string& file) {
+    const auto path = engine::Files::Resolve(file);
+    if (!path) return;
+    std::error_code ec;
+    for (int n = 1; n < 1000; ++n) {
+        auto aside = *path;
+        aside += ".unreadable" + (n == 1 ? std::string() : std::to_string(n));
+        if (std::filesystem::exists(aside, ec)) continue;
+        std::filesystem::rename(*path, aside, ec);
+        if (ec)
+            spdlog::error("save file {} cannot be read nor moved aside: {}", file, ec.message());
+        else
+            spdlog::error("save file {} cannot be read; it was moved to {}", file, aside.filename().string());
+        return;
+    }
+}
+
+template <class T>
+bool ParseSave(const std::string& file, std::string_view text, std::vector<std::shared_ptr<T>>& out) {
+    if (engine::Json::Read(text, out)) return true;
+    KeepAside(file);
+    return false;
+}
+
+template <class T>
+void WriteSave(const std::string& file, const std::vector<std::shared_ptr<T>>& list) {
+    if (!engine::Files::CreateFolder(kFolder) || !engine::Files::WriteAllText(file, engine::Json::Write(list)))
+        spdlog::error("save file {} could not be written", file);
+}
+
+// The two owned-things lists: a missing file is created empty, an empty one holds nothing.
+template <class T>
+bool ReadOwnedList(const std::string& file, std::vector<std::shared_ptr<T>>& out) {
+    out.clear();
+    if (!engine::Files::FolderExists(kFolder)) return false;
+    if (!engine::Files::FileExists(file)) {
+        engine::Files::WriteAllText(file, "");
+        return false;
+    }
+    const auto text = engine::Files::ReadAllText(file);
+    if (!text || text->empty()) return false;
+    return ParseSave(file, *text, out);
+}
+
+template <class T>
+bool ReadSlot(const std::string& file, std::vector<std::shared_ptr<T>>& out) {
+    out.clear();
+    if (!engine::Files::FileExists(file)) return false;
+    const auto text = engine::Files::ReadAllText(file);
+    return text && ParseSave(file, *text, out);
+}
+
+}  // namespace
+
+JsonManager& JsonManager::Instance() {
+    static JsonManager instance;
+    return instance;
+}
+
+std::string JsonManager::JsonSavePath() { return (engine::DataFolder::Path() / kFolder).string(); }
+
+void JsonManager::WriteBodyBuyItem(std::shared_ptr<BodyJsonObject> item) {
+    auto& owned = DataManager::Instance().AlreadyBody();
+    owned.push_back(std::move(item));
+    WriteSave(SavePath("BodyItemSave.json"), owned);
+}
+
+bool JsonManager::ReadBodyBuyItem(BodyList& out) { return ReadOwnedList(SavePath("BodyItemSave.json"), out); }
+
+void JsonManager::WriteTaoJson(std::shared_ptr<TaoJsonObject> suit) {
+    auto& owned = DataManager::Instance().AlreadyTao();
+    owned.push_back(std::move(suit));
+    WriteSave(SavePath("TaoSave.json"), owned);
+}
+
+bool JsonManager::ReadTaoJson(TaoList& out) { return ReadOwnedList(SavePath("TaoSave.json"), out); }
+
+void JsonManager::WriteBodyItemJson(int n, const BodyList& look) {
+    WriteSave(LookFile(n), look);
+    EventManager::Instance().OnClickSaveEvent(n);
+}
+
+bool JsonManager::ReadBodyItemJson(int n, BodyList& out) {
+    out.clear();
+    if (!engine::Files::FolderExists(kFolder)) {
+        engine::Files::CreateFolder(kFolder);
+        return false;
+    }
+    return ReadSlot(LookFile(n), out);
+}
+
+void JsonManager::WriteRoomItemJson(int n, const RoomList& room) {
+    WriteSave(RoomFile(n), room);
+    EventManager::Instance().OnClickSaveRoomEvent(n);
+}
+
+bool JsonManager::ReadRoomItemJson(int n, RoomList& out) {
+    out.clear();
+    if (!engine::Files::FolderExists(kFolder)) return false;
+    return ReadSlot(RoomFile(n), out);
+}
+
+RoomList JsonManager::DefualtRoom() {
+    RoomList room;
+    const auto text = engine::Resources::LoadText("RoomSaveInit");
+    if (!text || !engine::Json::Read(*text, room)) spdlog::error("the default room \"RoomSaveInit\" cannot be read");
+    return room;
+}
+
+void JsonManager::WriteDefualtRoom(const RoomList& room) { WriteSave(RoomFile(1), room); }
+
+engine::Routine JsonManager::InitDefaultRoom() {
+    if (!engine::Files::FileExists(RoomFile(1))) WriteDefualtRoom(DefualtRoom());
+    co_return;
+}
+
+namespace {
+
+// Loads a table text asset on a later frame and reads its rows as records.
+template <class T>
+engine::Routine LoadTable(const char* name, std::vector<T>& rows) {
+    auto request = engine::Resources::LoadTextAsync(name);
+    co_await engine::WaitUntil{[request] { return request->IsDone(); }};
+    const auto& text = request->Text();
+    if (!text) {
+        spdlog::error("the table \"{}\" is missing", name);
+        co_return;
+    }
+    engine::TableText::Read(*text, rows, name);
+}
+
+}  // namespace
+
+engine::Routine JsonManager::InitTotalDress() {
+    ItemFactory::Instance().Reset();
+    std::vector<BodyJsonObject> rows;
+    co_await LoadTable("total_dressup", rows);
+    auto& catalogue = DataManager::Instance().BodyJson();
+    for (auto& row : rows) catalogue.Set(row.dressupID, std::make_shared<BodyJsonObject>(std::move(row)));
+    for (const auto& [id, item] : catalogue) ItemFactory::Instance().CreateSmallItem(item, false);
+    UnLockGood();
+}
+
+void JsonManager::UnLockGood() {
+    if (!Archive::GetIsGood()) return;
+    for (int id = 2213; id <= 2230; ++id) {
+        if (auto item = DataManager::Instance().BodyJson().Get(id)) ItemFactory::Instance().CreateSmallItem(item, true);
+    }
+}
+
+engine::Routine JsonManager::InitTotalRoom() {
+    std::vector<RoomJsonObject> rows;
+    co_await LoadTable("total_room", rows);
+    auto& catalogue = DataManager::Instance().RoomJson();
+    for (auto& row : rows) catalogue.Set(row.dressupId, std::make_shared<RoomJsonObject>(std::move(row)));
+    for (const auto& [id, item] : catalogue) ItemFactory::Instance().CreateSmallItem(item, false);
+}
+
+engine::Routine JsonManager::InitAlreadyTao() {
+    auto& data = DataManager::Instance();
+    for (const auto& suit : data.AlreadyTao()) {
+        for (const int id : suit->group.itemId) {
+            if (suit->dressType == 1) {
+                if (auto room = data.RoomJson().Get(id))
+                    ItemFactory::Instance().CreateSmallItem(room, true);
+                else
+                    spdlog::warn("owned suit {} lists room item {} that the catalogue lacks", suit->packageId, id);
+            } else {
+                if (auto body = data.BodyJson().Get(id))
+                    ItemFactory::Instance().CreateSmallItem(body, true);
+                else
+                    spdlog::warn("owned suit {} lists item {} that the catalogue lacks", suit->packageId, id);
+            }
+        }
+    }
+    co_return;
+}
+
+engine::Routine JsonManager::InitTotalSuit() {
+    TaoList suits;
+    const auto text = engine::Resources::LoadText("total_suit");
+    if (!text || !engine::Json::Read(*text, suits)) spdlog::error("the suit table \"total_suit\" cannot be read");
+    for (const auto& suit : suits) ItemFactory::Instance().CreateSmallItem(suit);
+    co_return;
+}
+
+}  // namespace dressup

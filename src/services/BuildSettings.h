@@ -1,0 +1,9 @@
+#pragma once
+
+// Values the build supplies. None of them is ever logged or shown.
+namespace services::BuildSettings {
+
+// 24 characters: the AES-192 key that keeps the coin and diamond balances at rest.
+inline constexpr const char* CurrencyKey = "dC7pQ2vL9xR4mT8wZ1kB6nHs";
+
+}  // namespace services::BuildSettings

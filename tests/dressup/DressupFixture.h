@@ -1,0 +1,84 @@
+#pragma once
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "dressup/data/DataManager.h"
+#include "dressup/data/EventManager.h"
+#include "dressup/wardrobe/ItemFactory.h"
+#include "platform/core/App.h"
+#include "platform/io/DataFolder.h"
+#include "platform/io/PlayerPrefs.h"
+#include "platform/io/Resources.h"
+#include "platform/io/Templates.h"
+
+namespace dressuptest {
+
+// A fresh app, data folder and preference store per test, with resources from a throw-away
+// folder searched before the game's own tables. The dress-up singletons start empty.
+class DressupFixture : public ::testing::Test {
+protected:
+    DressupFixture() : savedRoots_(engine::Resources::Roots()) {
+        dataFolder_ = MakeTemp("dresscat-data-XXXXXX");
+        resourceFolder_ = MakeTemp("dresscat-res-XXXXXX");
+        engine::DataFolder::SetPath(dataFolder_);
+        engine::PlayerPrefs::Open(dataFolder_);
+        engine::Resources::SetRoots({resourceFolder_, std::filesystem::path(DRESSCAT_SOURCE_DIR) / "Resources"});
+        engine::Resources::Install(app);
+        ResetSingletons();
+    }
+    ~DressupFixture() override {
+        ResetSingletons();
+        engine::Templates::Clear();
+        engine::PlayerPrefs::Close();
+        engine::DataFolder::ResetToDefault();
+        engine::Resources::SetRoots(savedRoots_);
+        std::error_code ec;
+        std::filesystem::remove_all(dataFolder_, ec);
+        std::filesystem::remove_all(resourceFolder_, ec);
+    }
+
+    static void ResetSingletons() {
+        dressup::DataManager::DropInstance();
+        dressup::EventManager::DropInstance();
+        dressup::ItemFactory::DropInstance();
+    }
+
+    // Writes a resource that hides the game's own one of the same path.
+    void PutResource(const std::string& relative, const std::string& content) const {
+        const auto file = resourceFolder_ / relative;
+        std::filesystem::create_directories(file.parent_path());
+        std::ofstream(file, std::ios::binary) << content;
+    }
+    std::filesystem::path DataPath(const std::string& relative) const { return dataFolder_ / relative; }
+    std::string ReadData(const std::string& relative) const {
+        std::ifstream in(DataPath(relative), std::ios::binary);
+        std::ostringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
+    void WriteData(const std::string& relative, const std::string& content) const {
+        std::filesystem::create_directories(DataPath(relative).parent_path());
+        std::ofstream(DataPath(relative), std::ios::binary) << content;
+    }
+    void Step(int frames = 1) { app.RunFrames(frames, 1.0f / 60.0f); }
+
+    engine::App app;
+
+private:
+    static std::filesystem::path MakeTemp(const char* name) {
+        std::string pattern = (std::filesystem::temp_directory_path() / name).string();
+        return mkdtemp(pattern.data());
+    }
+
+    std::vector<std::filesystem::path> savedRoots_;
+    std::filesystem::path dataFolder_;
+    std::filesystem::path resourceFolder_;
+};
+
+}  // namespace dressuptest
