@@ -17,6 +17,7 @@
 namespace engine {
 namespace {
 
+constexpr float kHeadlessDpi = 96;
 constexpr std::string_view kOpenableSchemes[] = {"http://", "https://", "mailto:"};
 
 struct DeviceState {
@@ -40,7 +41,8 @@ bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
 void Device::Configure(const LaunchOptions& options, std::string_view systemLocale) {
     State().locale = std::string(systemLocale);
     State().language = options.language.value_or(LanguageCodes::FromLocale(systemLocale));
-    Screen::dpi = options.dpi;
+    if (options.dpi) Screen::dpi = *options.dpi;
+    else if (options.headless) Screen::dpi = kHeadlessDpi;
 }
 
 void Device::Reset() { State() = DeviceState{}; }

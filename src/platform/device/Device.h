@@ -15,7 +15,8 @@ struct LaunchOptions;
 // opening web pages.
 class Device {
 public:
-    // Takes the language from --language or else from `systemLocale`, and the screen's dpi.
+    // Takes the language from --language or else from `systemLocale`. The dpi is --dpi, else what
+    // the window measured, else 96 without a window: call it after the window has opened.
     static void Configure(const LaunchOptions& options, std::string_view systemLocale);
     static void Reset();
 

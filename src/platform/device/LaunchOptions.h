@@ -24,7 +24,8 @@ struct LaunchOptions {
     std::optional<SystemLanguage> language;
     int screenWidth = 540;
     int screenHeight = 960;
-    float dpi = 96;
+    // Null: what the window measured, 96 when headless.
+    std::optional<float> dpi;
     AdsMode ads = AdsMode::Always;
     std::optional<WallClock::Parsed> fakeClock;
     // Headless runs: run this many frames, then write the screenshot if one was asked for.

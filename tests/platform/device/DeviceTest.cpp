@@ -82,6 +82,8 @@ TEST_F(DeviceFixture, CountryIsTheLocalesRegion) {
 }
 
 TEST_F(DeviceFixture, DpiAndSafeAreaFollowTheScreen) {
+    Configure({"--headless"}, "C");
+    EXPECT_EQ(Device::Dpi(), 96);
     Configure({"--dpi", "240"}, "C");
     EXPECT_EQ(Device::Dpi(), 240);
     engine::Screen::SetSize(720, 1280);

@@ -20,7 +20,7 @@ TEST(LaunchOptions, DefaultsMakeAFreshUsersWindow) {
     EXPECT_FALSE(o.automation);
     EXPECT_EQ(o.screenWidth, 540);
     EXPECT_EQ(o.screenHeight, 960);
-    EXPECT_EQ(o.dpi, 96);
+    EXPECT_FALSE(o.dpi);
     EXPECT_EQ(o.ads, AdsMode::Always);
     EXPECT_FALSE(o.language);
     EXPECT_FALSE(o.dataDir);
