@@ -1,5 +1,7 @@
 #include "platform/sdk/AdMediation.h"
 
+#include "platform/core/App.h"
+
 namespace engine {
 namespace {
 
@@ -13,5 +15,10 @@ std::unique_ptr<AdMediation>& Service() {
 AdMediation* AdMediation::Current() { return Service().get(); }
 
 void AdMediation::SetCurrent(std::unique_ptr<AdMediation> service) { Service() = std::move(service); }
+
+void AdMediation::Install(App& app, std::unique_ptr<AdMediation> service) {
+    SetCurrent(std::move(service));
+    app.AddPhaseHandler(App::Phase::Shutdown, [] { SetCurrent(nullptr); });
+}
 
 }  // namespace engine

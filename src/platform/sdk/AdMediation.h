@@ -9,6 +9,8 @@
 
 namespace engine {
 
+class App;
+
 enum class AdUnit { RewardedVideo, Interstitial, Offerwall, Banner };
 enum class BannerPosition { Top, Bottom };
 
@@ -40,6 +42,8 @@ public:
     // The service of this run, or null before one is set.
     static AdMediation* Current();
     static void SetCurrent(std::unique_ptr<AdMediation> service);
+    // Sets the service for the life of the app; it goes when the app shuts down, before the scenes.
+    static void Install(App& app, std::unique_ptr<AdMediation> service);
 };
 
 }  // namespace engine
