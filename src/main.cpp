@@ -2,25 +2,39 @@
 #include <spdlog/spdlog.h>
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <iostream>
 #include <memory>
+#include <optional>
 #include <string>
-#include <string_view>
+#include <vector>
 
+#include <spdlog/sinks/stdout_color_sinks.h>
+
+#include "platform/automation/AutomationDriver.h"
+#include "platform/automation/StdinReader.h"
 #include "platform/core/App.h"
 #include "platform/core/Node.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
+#include "platform/core/WallClock.h"
+#include "platform/device/Device.h"
+#include "platform/device/LaunchOptions.h"
+#include "platform/device/SystemLocale.h"
+#include "platform/io/DataFolder.h"
+#include "platform/io/Resources.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Capture.h"
 #include "platform/render/RenderBackend.h"
 #include "platform/render/RenderSystem.h"
-#include "platform/render/Screen.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/Texture.h"
+#include "platform/sdk/AdMediation.h"
+#include "platform/sdk/Analytics.h"
+#include "platform/sdk/TestAdBackend.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/ContentSizeFitter.h"
@@ -39,53 +53,28 @@ namespace {
 
 using namespace engine;
 
-struct Options {
-    bool headless = false;
-    int width = 540;
-    int height = 960;
-    int frames = -1;
-    float dpi = 0;
-    std::string screenshot;
-};
-
-bool ParseInt(std::string_view text, int& out) {
-    const auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
-    return ec == std::errc() && ptr == text.data() + text.size();
+// The command line, or null (explained on stderr) when it is wrong.
+std::optional<LaunchOptions> Parse(int argc, char** argv) {
+    auto result = LaunchOptions::Parse(argc, argv);
+    if (!result.options)
+        std::fprintf(stderr, "dresscat: %s\n%s", result.error.c_str(), std::string(LaunchOptions::Usage()).c_str());
+    return result.options;
 }
 
-bool ParseSize(std::string_view text, int& width, int& height) {
-    const auto x = text.find('x');
-    if (x == std::string_view::npos) return false;
-    return ParseInt(text.substr(0, x), width) && ParseInt(text.substr(x + 1), height) && width > 0 && height > 0 &&
-           width <= 8192 && height <= 8192;
-}
-
-bool Parse(int argc, char** argv, Options& options) {
-    for (int i = 1; i < argc; ++i) {
-        const std::string_view arg = argv[i];
-        const bool hasValue = i + 1 < argc;
-        int dpi = 0;
-        if (arg == "--headless") {
-            options.headless = true;
-        } else if (arg == "--frames" && hasValue && ParseInt(argv[i + 1], options.frames) && options.frames >= 0) {
-            ++i;
-        } else if (arg == "--screen" && hasValue && ParseSize(argv[i + 1], options.width, options.height)) {
-            ++i;
-        } else if (arg == "--screenshot" && hasValue) {
-            options.screenshot = argv[++i];
-        } else if (arg == "--dpi" && hasValue && ParseInt(argv[i + 1], dpi) && dpi > 0) {
-            options.dpi = static_cast<float>(dpi);
-            ++i;
-        } else {
-            std::fprintf(stderr, "dresscat: unknown or incomplete option '%s'\n", argv[i]);
-            return false;
-        }
+// The player's folders, the clock, the device and the stand-ins for outside services. After the
+// graphics, so the device reads the screen the window measured.
+void InstallServices(App& app, const LaunchOptions& options) {
+    if (options.dataDir) DataFolder::SetPath(*options.dataDir);
+    if (!options.resources.empty()) {
+        std::vector<std::filesystem::path> roots = options.resources;
+        roots.insert(roots.end(), Resources::Roots().begin(), Resources::Roots().end());
+        Resources::SetRoots(std::move(roots));
     }
-    if (!options.screenshot.empty() && options.frames < 0) {
-        std::fprintf(stderr, "dresscat: --screenshot needs --frames N\n");
-        return false;
-    }
-    return true;
+    if (options.fakeClock)
+        WallClock::Set(std::make_shared<FakeWallClock>(options.fakeClock->moment, options.fakeClock->utcOffset));
+    Device::Configure(options, SystemLocale::FromEnvironment());
+    AdMediation::Install(app, std::make_unique<TestAdBackend>(options.ads));
+    Analytics::Install(app);
 }
 
 bool HasDisplay() {
@@ -220,23 +209,31 @@ void BuildDemoScene() {
     input->characterLimit = 16;
 }
 
-int Run(const Options& options) {
+int Run(const LaunchOptions& options) {
     App app;
+    std::optional<AutomationDriver> driver;
+    if (options.automation) driver.emplace().Install(app);
     GraphicsOptions graphics;
     graphics.headless = options.headless;
-    graphics.width = options.width;
-    graphics.height = options.height;
+    graphics.width = options.screenWidth;
+    graphics.height = options.screenHeight;
     graphics.audio = !options.headless;
     if (!Graphics::Install(app, graphics)) {
         if (!options.headless) ExplainHeadless();
         return 1;
     }
-    if (options.dpi > 0) Screen::dpi = options.dpi;
+    InstallServices(app, options);
     SceneManager::Register("Demo", BuildDemoScene);
     SceneManager::LoadScene("Demo");
     app.Step(0);
+    if (driver && options.headless) {
+        driver->RunHeadless(app, std::cin);
+        return 0;
+    }
+    std::optional<StdinReader> reader;
+    if (driver) reader.emplace([&driver](std::string line) { driver->Submit(std::move(line)); });
 
-    const int frames = options.headless && options.frames < 0 ? 1 : options.frames;
+    const int frames = options.frames.value_or(options.headless && !driver ? 1 : -1);
     RenderBackend* backend = RenderSystem::Backend();
     Uint64 last = SDL_GetPerformanceCounter();
     for (int frame = 1; !app.QuitRequested() && (frames < 0 || frame <= frames); ++frame) {
@@ -254,10 +251,10 @@ int Run(const Options& options) {
         const double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / frequency;
         if (spent < 0.016) SDL_Delay(static_cast<Uint32>((0.016 - spent) * 1000));
     }
-    if (options.screenshot.empty()) return 0;
+    if (!options.screenshot) return 0;
     auto shot = Capture::ReadScreen();
-    if (!shot || !Capture::WritePng(*shot, options.screenshot)) {
-        std::fprintf(stderr, "dresscat: cannot write %s\n", options.screenshot.c_str());
+    if (!shot || !Capture::WritePng(*shot, *options.screenshot)) {
+        std::fprintf(stderr, "dresscat: cannot write %s\n", options.screenshot->c_str());
         return 1;
     }
     return 0;
@@ -266,15 +263,21 @@ int Run(const Options& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    Options options;
-    if (!Parse(argc, argv, options)) return 2;
-    if (!options.headless && !HasDisplay()) {
+    const auto options = Parse(argc, argv);
+    if (!options) return 2;
+    if (options->help) {
+        std::fputs(std::string(LaunchOptions::Usage()).c_str(), stdout);
+        return 0;
+    }
+    // Answers to the automation own standard output; log lines go to standard error.
+    if (options->automation) spdlog::set_default_logger(spdlog::stderr_color_mt("dresscat"));
+    if (!options->headless && !HasDisplay()) {
         ExplainHeadless();
         return 1;
     }
-    if (options.headless) {
+    if (options->headless) {
         SDL_setenv("SDL_AUDIODRIVER", "dummy", 0);
         SDL_setenv("SDL_VIDEODRIVER", "dummy", 0);
     }
-    return Run(options);
+    return Run(*options);
 }
