@@ -14,6 +14,8 @@ HeadlessBackend::~HeadlessBackend() {
     SDL_FreeSurface(surface_);
 }
 
+void HeadlessBackend::Present() { SDL_RenderFlush(Renderer()); }
+
 void HeadlessBackend::Resize(int width, int height) {
     width = std::clamp(width, 1, 8192);
     height = std::clamp(height, 1, 8192);

@@ -15,6 +15,8 @@ public:
     int Width() const override { return width_; }
     int Height() const override { return height_; }
     bool IsHeadless() const override { return true; }
+    // Runs the queued drawing into the surface.
+    void Present() override;
     // Replaces the surface with one of a new size (like resizing a window).
     void Resize(int width, int height);
     bool IsValid() const { return Renderer() != nullptr; }

@@ -14,6 +14,11 @@ namespace {
 
 Uint8 ToByte(float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
 
+float SnapToPixel(float v) {
+    const float whole = std::round(v);
+    return std::fabs(v - whole) < 0.01f ? whole : v;
+}
+
 SDL_Color ToSdl(Color c) { return {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)}; }
 
 Rect Intersect(const Rect& a, const Rect& b) {
@@ -73,8 +78,10 @@ void Painter::DrawSdl(SDL_Texture* texture, const Rect& source, const Affine2D& 
     const Vec2 origin = toSdl(left, top);
     const Vec2 u = toSdl(right, top) - origin;
     const Vec2 v = toSdl(left, bottom) - origin;
-    const float w = u.Length();
-    const float h = v.Length();
+    // Sizes a hair off whole pixels (float camera maths) would send the software renderer down
+    // its slow stretching path.
+    const float w = SnapToPixel(u.Length());
+    const float h = SnapToPixel(v.Length());
     if (w < 0.01f || h < 0.01f) return;
     const Vec2 center = origin + (u + v) * 0.5f;
     if (!Visible(center, (w + h) * 0.5f)) return;
@@ -84,7 +91,7 @@ void Painter::DrawSdl(SDL_Texture* texture, const Rect& source, const Affine2D& 
     SDL_SetTextureAlphaMod(texture, c.a);
     const SDL_Rect src{static_cast<int>(source.x), static_cast<int>(source.y), static_cast<int>(source.width),
                        static_cast<int>(source.height)};
-    const SDL_FRect dst{center.x - w * 0.5f, center.y - h * 0.5f, w, h};
+    const SDL_FRect dst{SnapToPixel(center.x - w * 0.5f), SnapToPixel(center.y - h * 0.5f), w, h};
     const float angle = std::atan2(u.y, u.x) * 180.0f / std::numbers::pi_v<float>;
     const bool mirrored = u.x * v.y - u.y * v.x < 0;
     if (!mirrored && std::fabs(angle) < 0.01f) {

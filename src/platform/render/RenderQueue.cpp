@@ -99,7 +99,9 @@ void RenderQueue::RenderScreen(Painter& painter) {
     const std::vector<Camera*> cameras = Camera::AllCameras();
     for (Camera* camera : cameras)
         if (camera->targetTexture) RenderCameraToTarget(*camera, *camera->targetTexture);
-    painter.Clear(Color::Black());
+    const auto first = std::find_if(cameras.begin(), cameras.end(), [](const Camera* c) { return !c->targetTexture; });
+    // The first screen camera usually clears; otherwise start from black.
+    if (first == cameras.end() || (*first)->clearFlags != Camera::ClearFlags::SolidColor) painter.Clear(Color::Black());
     for (Camera* camera : cameras)
         if (!camera->targetTexture) RenderCamera(*camera, painter);
     const View overlay{Affine2D{}, painter.Width(), painter.Height(), nullptr};

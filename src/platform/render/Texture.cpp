@@ -94,7 +94,10 @@ void Texture::SetPixel(int x, int y, Color color) {
 SDL_Texture* Texture::Upload(SDL_Renderer* renderer, std::uint64_t rendererEpoch) {
     if (uploaded_ != nullptr && uploadedEpoch_ == rendererEpoch && uploadedVersion_ == version_) return uploaded_;
     ReleaseUpload();
-    uploaded_ = SDL_CreateTextureFromSurface(renderer, surface_);
+    // Both back ends draw fastest from the 32-bit layout of their own targets.
+    SDL_Surface* native = SDL_ConvertSurfaceFormat(surface_, SDL_PIXELFORMAT_ARGB8888, 0);
+    uploaded_ = native ? SDL_CreateTextureFromSurface(renderer, native) : nullptr;
+    SDL_FreeSurface(native);
     if (uploaded_ == nullptr) {
         spdlog::warn("cannot upload texture {}: {}", name_, SDL_GetError());
         return nullptr;

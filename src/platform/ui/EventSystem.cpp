@@ -75,9 +75,13 @@ void EventSystem::Process() {
     p.position = position;
     p.scrollDelta = {0, Input::MouseScrollDelta()};
     p.used = false;
+    // A still pointer with no button change keeps what it was over (hover may lag a moving UI).
+    const bool buttonChanged = Input::GetMouseButtonDown(0) || Input::GetMouseButtonUp(0);
+    if (!hasPosition_ || p.IsPointerMoving() || buttonChanged || p.scrollDelta.y != 0 || Input::GetMouseButton(0)) {
+        const auto hits = RaycastAll(position);
+        p.pointerCurrentRaycast = hits.empty() ? RaycastResult{} : hits.front();
+    }
     hasPosition_ = true;
-    const auto hits = RaycastAll(position);
-    p.pointerCurrentRaycast = hits.empty() ? RaycastResult{} : hits.front();
     Node* current = p.pointerCurrentRaycast.node.Get();
 
     if (Input::GetMouseButtonDown(0)) ProcessPress(current);
