@@ -158,7 +158,13 @@ void Routine::promise_type::unhandled_exception() {
 void Routine::promise_type::WaitAwaiter::await_suspend(Handle h) {
     RoutineState& s = *h.promise().state;
     s.frameStamp = Time::frameCount;
-    arm(s);
+    s.kind = static_cast<WaitKind>(kind);
+    if (s.kind == WaitKind::Seconds) s.until = Time::timeAsDouble + seconds;
+    if (s.kind == WaitKind::Realtime) s.until = Time::unscaledTimeAsDouble + seconds;
+    if (predicate != nullptr) {
+        s.predicate = std::move(*predicate);
+        delete std::exchange(predicate, nullptr);
+    }
 }
 
 bool Routine::promise_type::ChildAwaiter::await_suspend(Handle h) {
@@ -173,52 +179,47 @@ bool Routine::promise_type::ChildAwaiter::await_suspend(Handle h) {
     return true;
 }
 
-bool Routine::promise_type::HandleAwaiter::await_ready() const noexcept { return !target || target->done; }
+bool Routine::promise_type::HandleAwaiter::await_ready() const noexcept { return target == nullptr || target->done; }
 
 bool Routine::promise_type::HandleAwaiter::await_suspend(Handle h) {
     RoutineState& parent = *h.promise().state;
-    if (target->done) return false;
+    auto awaited = target->self.lock();
+    if (!awaited || awaited->done) return false;
     parent.kind = WaitKind::Routine;
-    parent.awaited = target;
-    target->waiters.push_back(parent.self);
+    parent.awaited = awaited;
+    awaited->waiters.push_back(parent.self);
     return true;
 }
 
-Routine::promise_type::WaitAwaiter Routine::promise_type::await_transform(NextFrame) {
-    return {[](RoutineState& s) { s.kind = WaitKind::NextFrame; }};
+namespace {
+
+Routine::promise_type::WaitAwaiter Wait(WaitKind kind, double seconds = 0, std::function<bool()>* predicate = nullptr) {
+    return {static_cast<int>(kind), seconds, predicate};
 }
+
+}  // namespace
+
+Routine::promise_type::WaitAwaiter Routine::promise_type::await_transform(NextFrame) { return Wait(WaitKind::NextFrame); }
 Routine::promise_type::WaitAwaiter Routine::promise_type::await_transform(WaitSeconds wait) {
-    return {[wait](RoutineState& s) {
-        s.kind = WaitKind::Seconds;
-        s.until = Time::timeAsDouble + wait.seconds;
-    }};
+    return Wait(WaitKind::Seconds, wait.seconds);
 }
 Routine::promise_type::WaitAwaiter Routine::promise_type::await_transform(WaitSecondsRealtime wait) {
-    return {[wait](RoutineState& s) {
-        s.kind = WaitKind::Realtime;
-        s.until = Time::unscaledTimeAsDouble + wait.seconds;
-    }};
+    return Wait(WaitKind::Realtime, wait.seconds);
 }
 Routine::promise_type::WaitAwaiter Routine::promise_type::await_transform(EndOfFrame) {
-    return {[](RoutineState& s) { s.kind = WaitKind::EndOfFrame; }};
+    return Wait(WaitKind::EndOfFrame);
 }
 Routine::promise_type::WaitAwaiter Routine::promise_type::await_transform(WaitUntil wait) {
-    return {[p = std::move(wait.predicate)](RoutineState& s) mutable {
-        s.kind = WaitKind::Until;
-        s.predicate = std::move(p);
-    }};
+    return Wait(WaitKind::Until, 0, wait.predicate);
 }
 Routine::promise_type::WaitAwaiter Routine::promise_type::await_transform(WaitWhile wait) {
-    return {[p = std::move(wait.predicate)](RoutineState& s) mutable {
-        s.kind = WaitKind::While;
-        s.predicate = std::move(p);
-    }};
+    return Wait(WaitKind::While, 0, wait.predicate);
 }
 Routine::promise_type::ChildAwaiter Routine::promise_type::await_transform(Routine&& routine) {
     return {routine.Release()};
 }
-Routine::promise_type::HandleAwaiter Routine::promise_type::await_transform(Coroutine coroutine) {
-    return {coroutine.State()};
+Routine::promise_type::HandleAwaiter Routine::promise_type::await_transform(const Coroutine& coroutine) {
+    return {coroutine.State().get()};
 }
 
 Coroutine RoutineScheduler::Start(Routine routine, ObjectId host) {

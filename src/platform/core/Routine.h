@@ -12,6 +12,11 @@ namespace engine {
 
 // Things a routine can wait for with co_await. Every wait but EndOfFrame resumes no earlier than
 // the next frame, after Update.
+// GCC 12 may destroy the temporaries of a co_await expression twice, so the wait objects and
+// awaiters below are trivially destructible. For the same reason a lambda that owns something
+// (captures a shared_ptr by value) must be a named local, not a temporary inside co_await:
+//   auto loaded = [request] { return request->IsDone(); };
+//   co_await WaitUntil{loaded};
 struct NextFrame {};
 struct WaitSeconds {
     float seconds;  // scaled game time
@@ -20,11 +25,17 @@ struct WaitSecondsRealtime {
     float seconds;  // unscaled time
 };
 struct EndOfFrame {};
+// The predicate lives on the heap behind a plain pointer so that the wait object stays trivially
+// destructible (see above); awaiting it hands the predicate to the routine.
 struct WaitUntil {
-    std::function<bool()> predicate;
+    template <class F>
+    explicit WaitUntil(F&& f) : predicate(new std::function<bool()>(std::forward<F>(f))) {}
+    std::function<bool()>* predicate;
 };
 struct WaitWhile {
-    std::function<bool()> predicate;
+    template <class F>
+    explicit WaitWhile(F&& f) : predicate(new std::function<bool()>(std::forward<F>(f))) {}
+    std::function<bool()>* predicate;
 };
 
 class Routine;
@@ -61,7 +72,10 @@ public:
         void unhandled_exception();
 
         struct WaitAwaiter {
-            std::function<void(RoutineState&)> arm;
+            int kind = 0;
+            double seconds = 0;
+            // Owned until the wait starts, then handed to the routine.
+            std::function<bool()>* predicate = nullptr;
             bool await_ready() const noexcept { return false; }
             void await_suspend(Handle h);
             void await_resume() const noexcept {}
@@ -73,7 +87,7 @@ public:
             void await_resume() const noexcept {}
         };
         struct HandleAwaiter {
-            std::shared_ptr<RoutineState> target;
+            RoutineState* target = nullptr;
             bool await_ready() const noexcept;
             bool await_suspend(Handle h);
             void await_resume() const noexcept {}
@@ -86,7 +100,7 @@ public:
         WaitAwaiter await_transform(WaitUntil wait);
         WaitAwaiter await_transform(WaitWhile wait);
         ChildAwaiter await_transform(Routine&& routine);
-        HandleAwaiter await_transform(Coroutine coroutine);
+        HandleAwaiter await_transform(const Coroutine& coroutine);
     };
 
     Routine() = default;

@@ -165,3 +165,44 @@ TEST_F(RoutineTest, ErrorInsideARoutineEndsOnlyThatRoutine) {
 }
 
 }  // namespace
+
+namespace {
+
+Routine WaitsOnSharedState(std::shared_ptr<bool> flag, int& done) {
+    auto isSet = [flag] { return *flag; };
+    co_await WaitUntil{isSet};
+    co_await WaitWhile{[&flag] { return !*flag; }};
+    ++done;
+}
+
+TEST_F(RoutineTest, WaitUntilPredicateMayOwnItsState) {
+    auto flag = std::make_shared<bool>(false);
+    int done = 0;
+    host->StartCoroutine(WaitsOnSharedState(flag, done));
+    app.Step(0.1f);
+    *flag = true;
+    app.RunFrames(2, 0.1f);
+    EXPECT_EQ(done, 1);
+    EXPECT_EQ(flag.use_count(), 1);
+}
+
+}  // namespace
+
+namespace {
+
+Routine AwaitsStartedRoutine(Host* host, std::vector<std::string>& log) {
+    co_await host->StartCoroutine(Inner(log));
+    log.push_back("after temporary");
+    Coroutine named = host->StartCoroutine(Inner(log));
+    co_await named;
+    log.push_back("after named");
+}
+
+TEST_F(RoutineTest, AwaitsAStartedRoutineByHandle) {
+    host->StartCoroutine(AwaitsStartedRoutine(host, log));
+    app.RunFrames(6, 0.1f);
+    EXPECT_EQ(log, (std::vector<std::string>{"inner start", "inner end@2", "after temporary", "inner start",
+                                             "inner end@4", "after named"}));
+}
+
+}  // namespace
