@@ -49,9 +49,12 @@ std::optional<Color> ColorOf(const Node& node) {
     return std::nullopt;
 }
 
+// Its own drawable's order, else the order of the canvas layer that draws it.
 std::optional<int> SortingOrderOf(const Node& node) {
     for (const auto& component : node.Components())
         if (const auto* drawable = dynamic_cast<const Renderable*>(component.get())) return drawable->SortingOrder();
+    if (node.GetComponent<RectTransform>() == nullptr) return std::nullopt;
+    if (const Canvas* layer = Canvas::LayerOf(const_cast<Node*>(&node))) return layer->SortingOrder();
     return std::nullopt;
 }
 

@@ -115,7 +115,7 @@ TEST_F(DriverTest, FindsByPathNameAndComponentWithWhatThePlayerSees) {
     EXPECT_TRUE(ok["active"]);
     EXPECT_EQ(ok["components"], json::parse(R"(["RectTransform","Image","Button"])"));
     EXPECT_EQ(ok["children"], json::parse(R"(["Text"])"));
-    EXPECT_EQ(ok["sortingOrder"], nullptr);
+    EXPECT_EQ(ok["sortingOrder"], 10) << "the order of the canvas that draws it";
     const json& rect = ok["rect"];
     EXPECT_NEAR(rect["x"].get<float>() + rect["width"].get<float>() / 2, 270, 0.5);
     EXPECT_NEAR(rect["y"].get<float>() + rect["height"].get<float>() / 2, 580, 0.5);
