@@ -4,6 +4,7 @@
 
 #include "platform/core/Node.h"
 #include "platform/render/Camera.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
 
 namespace engine {
@@ -55,6 +56,11 @@ Rect RectTransformUtility::ScreenRect(const RectTransform& rect, const Camera* c
         y1 = std::max(y1, p.y);
     }
     return {x0, y0, x1 - x0, y1 - y0};
+}
+
+Rect RectTransformUtility::ScreenRect(const RectTransform& rect) {
+    const Canvas* canvas = Canvas::LayerOf(rect.GetNode());
+    return ScreenRect(rect, canvas ? canvas->EventCamera() : nullptr);
 }
 
 }  // namespace engine

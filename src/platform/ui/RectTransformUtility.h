@@ -22,6 +22,8 @@ public:
     static bool RectangleContainsScreenPoint(const RectTransform& rect, Vec2 screen, const Camera* camera);
     // The screen-space bounding box of the rectangle.
     static Rect ScreenRect(const RectTransform& rect, const Camera* camera);
+    // The same, with the camera of the canvas the rectangle is drawn by (for clicking a node).
+    static Rect ScreenRect(const RectTransform& rect);
 };
 
 }  // namespace engine
