@@ -10,7 +10,7 @@
 namespace engine {
 namespace {
 
-Affine2D View(const Camera* camera) { return camera ? camera->WorldToScreenMatrix() : Affine2D{}; }
+Affine2D ViewOf(const Camera* camera) { return camera ? camera->WorldToScreenMatrix() : Affine2D{}; }
 
 bool Invertible(const Affine2D& m) { return m.a * m.d - m.b * m.c != 0; }
 
@@ -18,7 +18,7 @@ bool Invertible(const Affine2D& m) { return m.a * m.d - m.b * m.c != 0; }
 
 bool RectTransformUtility::ScreenPointToLocalPointInRectangle(const RectTransform& rect, Vec2 screen,
                                                               const Camera* camera, Vec2& local) {
-    const Affine2D toScreen = View(camera) * rect.GetNode()->WorldMatrix();
+    const Affine2D toScreen = ViewOf(camera) * rect.GetNode()->WorldMatrix();
     if (!Invertible(toScreen)) return false;
     local = toScreen.Inverse().Apply(screen);
     return true;
@@ -26,7 +26,7 @@ bool RectTransformUtility::ScreenPointToLocalPointInRectangle(const RectTransfor
 
 bool RectTransformUtility::ScreenPointToWorldPointInRectangle(const RectTransform& rect, Vec2 screen,
                                                               const Camera* camera, Vec3& world) {
-    const Affine2D view = View(camera);
+    const Affine2D view = ViewOf(camera);
     if (!Invertible(view)) return false;
     const Vec2 p = view.Inverse().Apply(screen);
     world = {p.x, p.y, rect.GetNode()->Position().z};
@@ -34,7 +34,7 @@ bool RectTransformUtility::ScreenPointToWorldPointInRectangle(const RectTransfor
 }
 
 Vec2 RectTransformUtility::WorldToScreenPoint(const Camera* camera, Vec3 world) {
-    return View(camera).Apply(world.xy());
+    return ViewOf(camera).Apply(world.xy());
 }
 
 bool RectTransformUtility::RectangleContainsScreenPoint(const RectTransform& rect, Vec2 screen, const Camera* camera) {
@@ -45,7 +45,7 @@ bool RectTransformUtility::RectangleContainsScreenPoint(const RectTransform& rec
 Rect RectTransformUtility::ScreenRect(const RectTransform& rect, const Camera* camera) {
     Vec3 corners[4];
     rect.GetWorldCorners(corners);
-    const Affine2D view = View(camera);
+    const Affine2D view = ViewOf(camera);
     Vec2 p = view.Apply(corners[0].xy());
     float x0 = p.x, x1 = p.x, y0 = p.y, y1 = p.y;
     for (const Vec3& c : corners) {
