@@ -32,6 +32,7 @@ TEST_F(ControlsTest, InputFieldTypesUntilReturnAndReportsTheEndOfTheEdit) {
     std::vector<std::string> ended;
     field->onEndEdit.Connect([&](const std::string& text) { ended.push_back(text); });
 
+    scene.Step();
     const Rect onScreen = RectTransformUtility::ScreenRect(*field->GetNode()->GetComponent<RectTransform>());
     EXPECT_EQ(onScreen, (Rect{120, 455, 300, 50}));
     scene.Click(onScreen.Center());
