@@ -161,7 +161,9 @@ void BuildDemoScene() {
         renderer->sortingOrder = 640;
         return renderer;
     };
-    SpriteRenderer* dress = addPart("clothes", {0, -1.6f, 0}, 300, Color::Hex(0xF7A8C4));
+    const Color dressColor = Color::Hex(0xF7A8C4);
+    SpriteRenderer* dress = addPart("clothes", {0, -1.6f, 0}, 300, Color::White());
+    dress->color = dressColor;
     addPart("head", {0, 0.55f, 0}, 210, Color::Hex(0xFFE0CC));
     addPart("backHair", {0, 0.85f, 0.01f}, 250, Color::Hex(0x6B4E71));
     auto* sparkle = Node::Create("Sparkle", doll)->AddComponent<ParticleSystem>();
@@ -199,7 +201,7 @@ void BuildDemoScene() {
 
     Image* reset = Block("ResetButton", front->GetNode(), {360, 120}, {-300, -230}, Color::Hex(0x8A5A9E));
     Label(reset->GetNode(), "Reset", 52, Color::White());
-    reset->GetNode()->AddComponent<Button>()->onClick.Connect([dress] { dress->color = Color::White(); });
+    reset->GetNode()->AddComponent<Button>()->onClick.Connect([dress, dressColor] { dress->color = dressColor; });
 
     Image* field = Block("NameField", front->GetNode(), {560, 120}, {200, -230}, Color::White());
     auto* input = field->GetNode()->AddComponent<InputField>();
