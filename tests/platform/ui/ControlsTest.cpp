@@ -5,6 +5,7 @@
 
 #include "platform/ui/InputField.h"
 #include "platform/ui/RectTransformUtility.h"
+#include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
 #include "platform/ui/ToggleGroup.h"
@@ -75,6 +76,33 @@ TEST_F(ControlsTest, TogglesInAGroupKeepOneOn) {
     scene.Click({420, 480});
     EXPECT_TRUE(toggles[1]->IsOn());
     EXPECT_EQ(changes, (std::vector<bool>{false, true}));
+}
+
+TEST_F(ControlsTest, SliderShowsItsValueAndFollowsThePointer) {
+    Image* track = UiTestScene::CreateImage("Slider", canvas->GetNode(), {800, 60});
+    auto* slider = track->GetNode()->AddComponent<Slider>();
+    auto* fill = RectTransform::CreateNode("Fill", track->GetNode());
+    fill->SetAnchors({0, 0}, {1, 1});
+    fill->SetSizeDelta({});
+    slider->fillRect = fill;
+    slider->minValue = 0;
+    slider->maxValue = 10;
+    slider->wholeNumbers = true;
+    std::vector<float> values;
+    slider->onValueChanged.Connect([&](float v) { values.push_back(v); });
+    slider->SetValue(2.4f);
+    EXPECT_FLOAT_EQ(slider->Value(), 2);
+    EXPECT_FLOAT_EQ(fill->Size().x, 160);
+    slider->SetValueWithoutNotify(50);
+    EXPECT_FLOAT_EQ(slider->Value(), 10);
+
+    // The track spans screen x 70..470: a press at 370 is three quarters along.
+    scene.Press({370, 480});
+    EXPECT_FLOAT_EQ(slider->Value(), 8);
+    scene.MoveTo({120, 480});
+    EXPECT_FLOAT_EQ(slider->Value(), 1);
+    scene.Release({120, 480});
+    EXPECT_EQ(values, (std::vector<float>{2, 8, 1}));
 }
 
 }  // namespace

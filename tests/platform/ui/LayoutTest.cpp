@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "platform/ui/CanvasScaler.h"
+#include "platform/ui/ContentSizeFitter.h"
 #include "platform/ui/GridLayoutGroup.h"
+#include "platform/ui/HorizontalOrVerticalLayoutGroup.h"
+#include "platform/ui/Text.h"
 #include "platform/ui/LayoutRebuilder.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiTestScene.h"
@@ -130,6 +133,40 @@ TEST_F(LayoutTest, GridPlacesCellsRowByRow) {
     }
     EXPECT_FLOAT_EQ(layout->PreferredHeight(), 10 + 60 * 2 + 5);
     EXPECT_FLOAT_EQ(layout->PreferredWidth(), 5 + 80 * 3 + 10 * 2);
+}
+
+TEST_F(LayoutTest, ARowFitsAButtonToItsLabel) {
+    auto* button = RectTransform::CreateNode("Button", parent->GetNode());
+    auto* row = button->GetNode()->AddComponent<HorizontalLayoutGroup>();
+    row->padding = {10, 10, 5, 5};
+    row->spacing = 8;
+    row->childControlWidth = true;
+    row->childControlHeight = true;
+    row->childForceExpandWidth = false;
+    row->childForceExpandHeight = false;
+    row->childAlignment = TextAnchor::MiddleLeft;
+    auto* fitter = button->GetNode()->AddComponent<ContentSizeFitter>();
+    fitter->horizontalFit = ContentSizeFitter::FitMode::PreferredSize;
+    auto* icon = RectTransform::CreateNode("Icon", button->GetNode());
+    icon->GetNode()->AddComponent<Image>()->sprite = Sprite::Create(Texture::Create(40, 30));
+    auto* label = RectTransform::CreateNode("Label", button->GetNode())->GetNode()->AddComponent<Text>();
+    label->fontSize = 30;
+    label->horizontalOverflow = Text::HorizontalOverflow::Overflow;
+
+    const auto widthFor = [&](const std::string& text) {
+        label->SetText(text);
+        LayoutRebuilder::ForceRebuildLayoutImmediate(button);
+        return button->Size().x;
+    };
+    const float shortWidth = widthFor("Go");
+    const float longWidth = widthFor("Watch a video");
+    EXPECT_FLOAT_EQ(shortWidth, 10 + 40 + 8 + label->UsedFont()->MeasureWidth("Go", 30) + 10);
+    EXPECT_GT(longWidth, shortWidth + 100);
+    // The icon sits after the left padding, the label after the icon and the spacing.
+    EXPECT_FLOAT_EQ(icon->GetNode()->LocalPosition().x - icon->Size().x / 2, -longWidth / 2 + 10);
+    const auto* labelRect = label->GetNode()->GetComponent<RectTransform>();
+    EXPECT_FLOAT_EQ(labelRect->GetNode()->LocalPosition().x - labelRect->Size().x / 2, -longWidth / 2 + 58);
+    EXPECT_FLOAT_EQ(icon->Size().y, 30);
 }
 
 }  // namespace
