@@ -6,4 +6,7 @@ namespace services::BuildSettings {
 // 24 characters: the AES-192 key that keeps the coin and diamond balances at rest.
 inline constexpr const char* CurrencyKey = "dC7pQ2vL9xR4mT8wZ1kB6nHs";
 
+// 8 hexadecimal characters: the application key of the ad-mediation service.
+inline constexpr const char* AdsAppKey = "5a1c9e3f";
+
 }  // namespace services::BuildSettings

@@ -12,6 +12,7 @@
 #include "dressup/data/EventManager.h"
 #include "dressup/wardrobe/ItemFactory.h"
 #include "platform/core/App.h"
+#include "platform/core/Component.h"
 #include "platform/io/DataFolder.h"
 #include "platform/io/PlayerPrefs.h"
 #include "platform/io/Resources.h"
@@ -30,6 +31,7 @@ protected:
         engine::PlayerPrefs::Open(dataFolder_);
         engine::Resources::SetRoots({resourceFolder_, std::filesystem::path(DRESSCAT_SOURCE_DIR) / "Resources"});
         engine::Resources::Install(app);
+        engine::Resources::SetLoadInBackground(false);
         ResetSingletons();
     }
     ~DressupFixture() override {
@@ -38,6 +40,7 @@ protected:
         engine::PlayerPrefs::Close();
         engine::DataFolder::ResetToDefault();
         engine::Resources::SetRoots(savedRoots_);
+        engine::Resources::SetLoadInBackground(true);
         std::error_code ec;
         std::filesystem::remove_all(dataFolder_, ec);
         std::filesystem::remove_all(resourceFolder_, ec);
@@ -68,6 +71,14 @@ protected:
     }
     void Step(int frames = 1) { app.RunFrames(frames, 1.0f / 60.0f); }
 
+    // Runs a routine on a host object, stepping frames until it ends (at most `frames`).
+    void Run(engine::Routine routine, int frames = 120) {
+        if (!host_) host_ = engine::Node::Create("RoutineHost")->AddComponent<engine::Component>();
+        engine::Coroutine running = host_->StartCoroutine(std::move(routine));
+        for (int i = 0; i < frames && running.IsRunning(); ++i) Step();
+        EXPECT_FALSE(running.IsRunning()) << "the routine did not finish";
+    }
+
     engine::App app;
 
 private:
@@ -76,6 +87,7 @@ private:
         return mkdtemp(pattern.data());
     }
 
+    engine::Ref<engine::Component> host_;
     std::vector<std::filesystem::path> savedRoots_;
     std::filesystem::path dataFolder_;
     std::filesystem::path resourceFolder_;

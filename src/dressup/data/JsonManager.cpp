@@ -149,7 +149,8 @@ namespace {
 template <class T>
 engine::Routine LoadTable(const char* name, std::vector<T>& rows) {
     auto request = engine::Resources::LoadTextAsync(name);
-    co_await engine::WaitUntil{[request] { return request->IsDone(); }};
+    auto loaded = [request] { return request->IsDone(); };
+    co_await engine::WaitUntil{loaded};
     const auto& text = request->Text();
     if (!text) {
         spdlog::error("the table \"{}\" is missing", name);

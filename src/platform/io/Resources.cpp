@@ -51,6 +51,11 @@ BackgroundTasks& Loaders() {
     return loaders;
 }
 
+bool& LoadInBackground() {
+    static bool background = true;
+    return background;
+}
+
 }  // namespace
 
 const std::vector<std::filesystem::path>& Resources::Roots() { return RootList(); }
@@ -129,6 +134,10 @@ std::shared_ptr<const TextRequest> Resources::LoadTextAsync(std::string_view pat
         finish(std::nullopt);
         return request;
     }
+    if (!LoadInBackground()) {
+        finish(ReadWhole(*file, request->Path()));
+        return request;
+    }
     auto shared = std::make_shared<decltype(finish)>(std::move(finish));
     const bool started = Loaders().Start([shared, file = *file, name = request->Path()](const std::atomic<bool>&) {
         (*shared)(ReadWhole(file, name));
@@ -136,6 +145,8 @@ std::shared_ptr<const TextRequest> Resources::LoadTextAsync(std::string_view pat
     if (!started) (*shared)(ReadWhole(*file, request->Path()));
     return request;
 }
+
+void Resources::SetLoadInBackground(bool background) { LoadInBackground() = background; }
 
 void Resources::Install(App& app) {
     MainThreadQueue::Install(app);

@@ -38,6 +38,9 @@ public:
         std::string_view path, std::function<void(const std::optional<std::string>&)> done = {});
     // Completes asynchronous loads in the app's frames; its shutdown drops unfinished ones.
     static void Install(App& app);
+    // Off: an asynchronous load reads at once on the caller's thread and still completes on the
+    // next frame, so headless runs that step frames faster than a disk answers stay repeatable.
+    static void SetLoadInBackground(bool background);
 
     // A path made only of plain names: no "..", no root, no empty parts.
     static bool IsSafeRelativePath(std::string_view path);

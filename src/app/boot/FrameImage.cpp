@@ -1,0 +1,22 @@
+#include "app/boot/FrameImage.h"
+
+namespace app {
+
+void FrameImage::Start() {
+    if (engine::SceneManager::ActiveSceneName() != "Loading") return;
+    loadOperation = engine::SceneManager::LoadSceneAsync("Start");
+    StartCoroutine(PlayFrames());
+    loadOperation->allowSceneActivation = false;
+}
+
+engine::Routine FrameImage::PlayFrames() {
+    std::size_t n = 0;
+    while (n < sprites.size()) {
+        co_await engine::WaitSeconds{0.1f};
+        if (image) image->SetSprite(sprites[n]);
+        ++n;
+    }
+    loadOperation->allowSceneActivation = true;
+}
+
+}  // namespace app

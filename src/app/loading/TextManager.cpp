@@ -1,0 +1,83 @@
+#include "app/loading/TextManager.h"
+
+#include <spdlog/spdlog.h>
+
+#include <stdexcept>
+#include <vector>
+
+#include "dressup/data/LeaguageJsonObject.h"
+#include "dressup/data/RecordsJson.h"
+#include "platform/core/Node.h"
+#include "platform/device/Device.h"
+#include "platform/io/Resources.h"
+#include "platform/io/TableText.h"
+
+namespace app {
+namespace {
+
+std::unique_ptr<TextManager>& Slot() {
+    static std::unique_ptr<TextManager> slot;
+    return slot;
+}
+
+}  // namespace
+
+TextManager& TextManager::Instance() {
+    if (!Slot()) {
+        Slot() = std::make_unique<TextManager>();
+        Slot()->Init();
+    }
+    return *Slot();
+}
+
+void TextManager::DropInstance() { Slot().reset(); }
+
+void TextManager::Init() {
+    std::lock_guard guard(lock_);
+    if (inIntail || HaveInit) return;
+    inIntail = true;
+    try {
+        const int system = engine::Device::SystemLanguageCode();
+        CurruntLanguage = system == 6 ? 6 : (system == 40 || system == 41) ? system : 10;
+        if (CurruntLanguage == 6 || CurruntLanguage == 40) {
+            ReadTable("language_Chinese");
+            CurrentFont = engine::Font::Load("Font/ChineseFont");
+        } else if (CurruntLanguage == 41) {
+            ReadTable("language_ChineseTraditional");
+            CurrentFont = nullptr;
+        } else {
+            ReadTable("language_English");
+            CurrentFont = engine::Font::Load("Font/EnglishFont");
+        }
+        HaveInit = true;
+    } catch (const std::exception& e) {
+        HaveInit = false;
+        spdlog::error("Text init faild :{}", e.what());
+    }
+    inIntail = false;
+}
+
+void TextManager::ReadTable(const char* table) {
+    TextDictionary.clear();
+    const auto text = engine::Resources::LoadText(table);
+    if (!text) throw std::runtime_error(std::string("the language table ") + table + " is missing");
+    std::vector<dressup::LeaguageJsonObject> rows;
+    if (!engine::TableText::Read(*text, rows, table))
+        throw std::runtime_error(std::string("the language table ") + table + " cannot be read");
+    for (auto& row : rows) {
+        if (!TextDictionary.emplace(row.Number, std::move(row.text)).second)
+            throw std::runtime_error("text number " + std::to_string(row.Number) + " appears twice");
+    }
+}
+
+std::string TextManager::operator()(int number, engine::Text* target) {
+    if (!HaveInit) {
+        Init();
+        spdlog::error("text ： {}", target && target->GetNode() ? target->GetNode()->Name() : std::string());
+    }
+    if (target != nullptr && CurrentFont) target->font = CurrentFont;
+    const auto it = TextDictionary.find(number);
+    return it == TextDictionary.end() ? std::string() : it->second;
+}
+
+}  // namespace app

@@ -1,0 +1,42 @@
+#include "services/AdsController.h"
+
+#include "platform/device/AdStateBridge.h"
+
+namespace services {
+namespace {
+
+std::unique_ptr<AdsController>& Slot() {
+    static std::unique_ptr<AdsController> slot;
+    return slot;
+}
+
+}  // namespace
+
+AdsController& AdsController::Instance() {
+    if (!Slot()) Slot() = std::make_unique<AdsController>();
+    return *Slot();
+}
+
+void AdsController::DropInstance() { Slot().reset(); }
+
+void AdsController::Init(std::unique_ptr<IAds> ads) {
+    if (ads_ || !ads) return;
+    ads_ = std::move(ads);
+    ads_->InitAds();
+}
+
+void AdsController::PlayingAds(bool playing) { engine::AdStateBridge::PlayintAds(playing); }
+
+bool AdsController::PlayStimulateAds(std::function<void()> callback, const std::string& placement) {
+    return ads_ && ads_->PlayStimulateAds(std::move(callback), placement);
+}
+
+void AdsController::ShowBanner(int position) {
+    if (ads_) ads_->ShowBanner(position);
+}
+
+void AdsController::HideBanner() {
+    if (ads_) ads_->HideBanner();
+}
+
+}  // namespace services

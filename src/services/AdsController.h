@@ -1,0 +1,35 @@
+#pragma once
+
+#include <memory>
+
+#include "services/IAds.h"
+
+namespace services {
+
+// The one ad facade of both games. The first back end it is given stays for the process.
+class AdsController {
+public:
+    static AdsController& Instance();
+
+    // Keeps `ads` unless a back end is already set, then initialises it.
+    void Init(std::unique_ptr<IAds> ads);
+    // The back end, or null before Init.
+    IAds* AdsInstance() const { return ads_.get(); }
+    // Tells the device side whether an advert is on screen.
+    void PlayingAds(bool playing);
+    void OnCloseRewardVideo() { PlayingAds(false); }
+    void OnCloseInterVideo() { PlayingAds(false); }
+
+    // Conveniences that do nothing before Init.
+    bool PlayStimulateAds(std::function<void()> callback, const std::string& placement);
+    void ShowBanner(int position);
+    void HideBanner();
+
+    // Forgets the back end (tests only: the game keeps it for the process).
+    static void DropInstance();
+
+private:
+    std::unique_ptr<IAds> ads_;
+};
+
+}  // namespace services
