@@ -52,7 +52,10 @@ float Text::PreferredHeight() const {
     Font* f = UsedFont();
     if (f == nullptr) return 0;
     const int wrap = horizontalOverflow == HorizontalOverflow::Wrap ? static_cast<int>(LocalRect().width) : 0;
-    return WrappedHeight(*f, text_, fontSize, wrap);
+    HeightMemo& memo = heightMemo_;
+    if (memo.font != f || memo.size != fontSize || memo.wrap != wrap || memo.text != text_)
+        memo = {text_, f, fontSize, wrap, WrappedHeight(*f, text_, fontSize, wrap)};
+    return memo.height;
 }
 
 int Text::FittedSize(float width, float height) const {

@@ -43,6 +43,14 @@ private:
     int FittedSize(float width, float height) const;
 
     std::string text_;
+    // The last measured wrapped height, since measuring draws the text.
+    struct HeightMemo {
+        std::string text;
+        const Font* font = nullptr;
+        int size = 0, wrap = 0;
+        float height = 0;
+    };
+    mutable HeightMemo heightMemo_;
 };
 
 }  // namespace engine

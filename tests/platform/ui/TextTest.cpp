@@ -30,6 +30,14 @@ TEST(TextTest, PreferredWidthGrowsWithTheStringAndTheSize) {
     text->fontSize = 80;
     text->SetText("Coin");
     EXPECT_NEAR(text->PreferredWidth(), coin * 2, coin * 0.15f);
+
+    // Wrapping in a narrower rectangle makes the text taller.
+    text->fontSize = 40;
+    text->SetText("a few words that wrap");
+    text->GetNode()->GetComponent<RectTransform>()->SetSizeDelta({2000, 100});
+    const float oneLine = text->PreferredHeight();
+    text->GetNode()->GetComponent<RectTransform>()->SetSizeDelta({150, 100});
+    EXPECT_GT(text->PreferredHeight(), oneLine * 2.5f);
 }
 
 TEST(TextTest, DrawsAntialiasedGlyphsInItsColour) {
