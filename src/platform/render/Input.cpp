@@ -52,7 +52,12 @@ void Input::InjectKey(KeyCode key) {
 
 void Input::InjectText(std::string text) { Post({.type = InputEvent::Type::Text, .text = std::move(text)}); }
 
-void Input::Reset() { state() = State{}; }
+void Input::Reset() {
+    state() = State{};
+    simulateMouseWithTouches = true;
+    multiTouchEnabled = true;
+    mouseAsTouch = true;
+}
 
 void Input::BeginFrame() {
     State& s = state();

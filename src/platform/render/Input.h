@@ -75,6 +75,7 @@ public:
     // Applies the queued events; the Input phase calls it first.
     static void BeginFrame();
     static bool HasPendingEvents() { return !state().queue.empty(); }
+    // Drops all state and queued events and restores the default switches.
     static void Reset();
 
 private:

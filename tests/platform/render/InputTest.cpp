@@ -9,10 +9,7 @@ namespace {
 class InputTest : public ::testing::Test {
 protected:
     InputTest() { Input::Reset(); }
-    ~InputTest() override {
-        Input::Reset();
-        Input::multiTouchEnabled = true;
-    }
+    ~InputTest() override { Input::Reset(); }
 };
 
 TEST_F(InputTest, PressAndReleaseSentTogetherPlayOverTwoFrames) {
