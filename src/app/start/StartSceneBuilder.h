@@ -4,8 +4,9 @@
 
 namespace app {
 
-// Builds the "Start" scene's camera, canvases and views, and returns what the loading overlay
-// needs from them.
+// Builds the "Start" scene in the active scene: cameras, the view canvas with the start, dressing
+// and room views side by side, the overlay canvas with the store, the tip window and the cloud
+// overlay, and the scene's managers. Returns what the loading overlay works on.
 StartSceneParts BuildStartScene();
 
 }  // namespace app

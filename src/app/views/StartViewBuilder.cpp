@@ -1,0 +1,89 @@
+#include "app/views/StartViewBuilder.h"
+
+#include "app/views/AudioManager.h"
+#include "app/views/OpenStoreButton.h"
+#include "app/views/UiBuild.h"
+#include "app/views/ViewPositionHelp.h"
+#include "platform/world/AudioSource.h"
+
+namespace app {
+namespace {
+
+constexpr engine::Vec2 kButtonSize{567, 189};
+constexpr engine::Vec2 kLabelSize{118, 118};
+// The column of the three main buttons, as a fraction of the view height.
+constexpr float kColumnAnchor = 0.44f;
+constexpr float kColumnSpacing = 205;
+
+// One of the big pill buttons, with a picture in the label space where a word would stand.
+engine::Image* PillButton(const std::string& name, engine::Node* parent, float y, const std::string& labelArt,
+                          StartSceneParts& parts) {
+    auto* rect = ui::Placed(name, parent, {0.5f, kColumnAnchor}, {0, y}, kButtonSize);
+    engine::Image* image = ui::Picture(rect, nullptr);
+    ui::MakeButton(image);
+    image->SetEnabled(false);
+    parts.btnArray.emplace_back(image);
+    auto* label = ui::Placed("Label", rect->GetNode(), {0.5f, 0.5f}, {70, 4}, kLabelSize);
+    ui::Decoration(label, ui::Art(labelArt))->preserveAspect = true;
+    return image;
+}
+
+engine::Button* CatHouseButton(engine::Node* parent, StartGameView& view, StartSceneParts& parts) {
+    auto* rect = ui::Placed("CatButton", parent, {1, 0}, {-180, 165}, {260, 260});
+    engine::Image* image = ui::Picture(rect, nullptr);
+    engine::Button* button = ui::MakeButton(image);
+    image->SetEnabled(false);
+    parts.btnArray.emplace_back(image);
+
+    auto* cat = ui::Placed("CatImage", rect->GetNode(), {0.5f, 0.5f}, {-215, -20}, {200, 200});
+    view.CatImage = ui::Picture(cat, nullptr);
+    cat->GetNode()->SetLocalScale({0.9f, 0.9f, 1});
+    auto* badge = ui::Placed("CatLevel", rect->GetNode(), {0.5f, 0.5f}, {-140, 55}, {96, 96});
+    ui::Decoration(badge, ui::Art("UI/Static/2021"));
+    auto* level = ui::Placed("CatLevelText", badge->GetNode(), {0.5f, 0.5f}, {0, 0}, {96, 96});
+    view.CatLevelText = ui::Label(level, "1", 44, engine::Color::White());
+    return button;
+}
+
+void MusicSwitch(engine::Node* parent) {
+    auto* rect = ui::Placed("AudioButton", parent, {1, 1}, {-110, -100}, {144, 77});
+    engine::Image* image = ui::Picture(rect, ui::Art("UI/Static/toggle_on"));
+    ui::MakeButton(image);
+    auto* music = engine::Node::Create("MainAudio", rect->GetNode())->AddComponent<engine::AudioSource>();
+    music->clip = engine::AudioClip::Load("Audio/music");
+    music->loop = true;
+    auto* audio = rect->GetNode()->AddComponent<AudioManager>();
+    audio->MainAudio = music;
+    audio->ClickClip = engine::AudioClip::Load("Audio/click");
+    audio->Open = image->GetSprite();
+    audio->Close = ui::Art("UI/Static/toggle_off");
+}
+
+}  // namespace
+
+StartGameView* StartViewBuilder::Build(engine::Node* views, StartSceneParts& parts) {
+    auto* panel = ui::ViewPanel("StartView", views, 0);
+    panel->GetNode()->AddComponent<ViewPositionHelp>()->IsMainView = true;
+    auto* view = panel->GetNode()->AddComponent<StartGameView>();
+    view->StartRectTransform = panel;
+
+    ui::Decoration(ui::Placed("Background", panel->GetNode(), {0.5f, 0.5f}, {0, 0}, {1450, 2578}),
+                   ui::Art("SoureImage/store_dressup_thumb/2306img"));
+
+    auto* content = ui::Stretched("StartContent", panel->GetNode());
+    content->GetNode()->SetActive(false);
+    parts.OpenObjects.emplace_back(content->GetNode());
+
+    view->LogoImage = ui::Decoration(ui::Placed("LogoImage", content->GetNode(), {0.5f, 0.8f}, {0, 0}, {600, 400}), nullptr);
+    view->StartImage = PillButton("dressUpBtn", content->GetNode(), kColumnSpacing, "SoureImage/store_dressup_thumb/1201thumb", parts);
+    view->dressUpBtn = view->StartImage->GetComponent<engine::Button>();
+    view->RoomImage = PillButton("roomButton", content->GetNode(), 0, "SoureImage/store_room_thumb/3201thumb", parts);
+    view->roomButton = view->RoomImage->GetComponent<engine::Button>();
+    view->ShopImage = PillButton("shopButton", content->GetNode(), -kColumnSpacing, "SoureImage/tao/10img", parts);
+    view->ShopImage->GetNode()->AddComponent<OpenStoreButton>();
+    view->CatButton = CatHouseButton(content->GetNode(), *view, parts);
+    MusicSwitch(content->GetNode());
+    return view;
+}
+
+}  // namespace app

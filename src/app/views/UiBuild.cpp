@@ -1,0 +1,114 @@
+#include "app/views/UiBuild.h"
+
+#include <spdlog/spdlog.h>
+
+#include "platform/ui/ContentSizeFitter.h"
+#include "platform/ui/GridLayoutGroup.h"
+#include "platform/ui/RectMask2D.h"
+
+namespace app::ui {
+
+engine::RectTransform* Stretched(const std::string& name, engine::Node* parent) {
+    auto* rect = engine::RectTransform::CreateNode(name, parent);
+    rect->Stretch();
+    return rect;
+}
+
+engine::RectTransform* Placed(const std::string& name, engine::Node* parent, engine::Vec2 anchor,
+                              engine::Vec2 position, engine::Vec2 size) {
+    auto* rect = engine::RectTransform::CreateNode(name, parent);
+    rect->SetAnchors(anchor, anchor);
+    rect->SetSizeDelta(size);
+    rect->SetAnchoredPosition(position);
+    return rect;
+}
+
+engine::RectTransform* ViewPanel(const std::string& name, engine::Node* parent, float x) {
+    auto* rect = Stretched(name, parent);
+    rect->SetOffsetMin({x, 0});
+    rect->SetOffsetMax({x, 0});
+    rect->GetNode()->AddComponent<engine::RectMask2D>();
+    return rect;
+}
+
+engine::RectTransform* Spanned(const std::string& name, engine::Node* parent, engine::Vec2 anchorMin,
+                               engine::Vec2 anchorMax, engine::Vec2 offsetMin, engine::Vec2 offsetMax) {
+    auto* rect = engine::RectTransform::CreateNode(name, parent);
+    rect->SetAnchors(anchorMin, anchorMax);
+    rect->SetOffsetMin(offsetMin);
+    rect->SetOffsetMax(offsetMax);
+    return rect;
+}
+
+engine::Image* Picture(engine::RectTransform* rect, std::shared_ptr<engine::Sprite> sprite, engine::Color color) {
+    auto* image = rect->GetNode()->AddComponent<engine::Image>();
+    image->SetSprite(std::move(sprite));
+    image->color = color;
+    return image;
+}
+
+engine::Image* Decoration(engine::RectTransform* rect, std::shared_ptr<engine::Sprite> sprite, engine::Color color) {
+    engine::Image* image = Picture(rect, std::move(sprite), color);
+    image->raycastTarget = false;
+    return image;
+}
+
+engine::Button* MakeButton(engine::Image* image) {
+    auto* button = image->GetNode()->AddComponent<engine::Button>();
+    button->targetGraphic = image;
+    return button;
+}
+
+engine::Text* Label(engine::RectTransform* rect, std::string text, int fontSize, engine::Color color,
+                    engine::TextAnchor alignment) {
+    auto* label = rect->GetNode()->AddComponent<engine::Text>();
+    label->SetText(std::move(text));
+    label->fontSize = fontSize;
+    label->color = color;
+    label->alignment = alignment;
+    label->raycastTarget = false;
+    return label;
+}
+
+engine::ScrollRect* ScrollGrid(engine::RectTransform* rect, bool vertical, engine::Vec2 cellSize, engine::Vec2 spacing,
+                               int lineCount) {
+    engine::Node* node = rect->GetNode();
+    // A see-through image makes the whole view draggable.
+    Picture(rect, nullptr, engine::Color::Clear());
+    auto* scroll = node->AddComponent<engine::ScrollRect>();
+    scroll->horizontal = !vertical;
+    scroll->vertical = vertical;
+    scroll->movementType = engine::ScrollRect::MovementType::Clamped;
+    auto* content = engine::RectTransform::CreateNode("Content", node);
+    if (vertical) {
+        content->SetAnchors({0, 1}, {1, 1});
+        content->SetPivot({0.5f, 1});
+    } else {
+        content->SetAnchors({0, 0}, {0, 1});
+        content->SetPivot({0, 0.5f});
+    }
+    content->SetSizeDelta({0, 0});
+    content->SetAnchoredPosition({0, 0});
+    auto* grid = content->GetNode()->AddComponent<engine::GridLayoutGroup>();
+    grid->cellSize = cellSize;
+    grid->spacing = spacing;
+    grid->padding = {spacing.x, spacing.x, spacing.y, spacing.y};
+    grid->childAlignment = engine::TextAnchor::UpperCenter;
+    grid->startAxis = vertical ? engine::GridLayoutGroup::Axis::Horizontal : engine::GridLayoutGroup::Axis::Vertical;
+    grid->constraint = vertical ? engine::GridLayoutGroup::Constraint::FixedColumnCount
+                                : engine::GridLayoutGroup::Constraint::FixedRowCount;
+    grid->constraintCount = lineCount;
+    auto* fitter = content->GetNode()->AddComponent<engine::ContentSizeFitter>();
+    (vertical ? fitter->verticalFit : fitter->horizontalFit) = engine::ContentSizeFitter::FitMode::PreferredSize;
+    scroll->content = content;
+    scroll->viewport = rect;
+    return scroll;
+}
+
+std::shared_ptr<engine::Sprite> Art(const std::string& path) {
+    auto sprite = engine::Sprite::Load(path);
+    if (!sprite) spdlog::warn("no picture {}", path);
+    return sprite;
+}
+
+}  // namespace app::ui

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/core/Math.h"
+#include "platform/core/Node.h"
+#include "platform/render/Sprite.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/ScrollRect.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/TextAnchor.h"
+
+// Small builders for the interface nodes of the dress-up scene.
+namespace app::ui {
+
+// The palette of the dress-up interface.
+inline constexpr engine::Color kInk = engine::Color::Hex(0x7A4A63);
+inline constexpr engine::Color kPaper = engine::Color::Hex(0xFFF4F8);
+inline constexpr engine::Color kRose = engine::Color::Hex(0xF6AEC8);
+inline constexpr engine::Color kMint = engine::Color::Hex(0xBFE8DA);
+
+// A node filling its parent.
+engine::RectTransform* Stretched(const std::string& name, engine::Node* parent);
+// A node of `size` whose centre sits at `position` from the parent's point `anchor` (0..1).
+engine::RectTransform* Placed(const std::string& name, engine::Node* parent, engine::Vec2 anchor,
+                              engine::Vec2 position, engine::Vec2 size);
+// A full-size view panel shifted `x` to the right, clipping what it holds to itself.
+engine::RectTransform* ViewPanel(const std::string& name, engine::Node* parent, float x);
+// A node between two parent anchors, inset by the offsets.
+engine::RectTransform* Spanned(const std::string& name, engine::Node* parent, engine::Vec2 anchorMin,
+                               engine::Vec2 anchorMax, engine::Vec2 offsetMin = {}, engine::Vec2 offsetMax = {});
+
+// A picture on the node; a plain colour block without a sprite.
+engine::Image* Picture(engine::RectTransform* rect, std::shared_ptr<engine::Sprite> sprite,
+                       engine::Color color = engine::Color::White());
+// A picture that only decorates: the pointer passes through it.
+engine::Image* Decoration(engine::RectTransform* rect, std::shared_ptr<engine::Sprite> sprite,
+                          engine::Color color = engine::Color::White());
+// A button drawn by the node's image.
+engine::Button* MakeButton(engine::Image* image);
+engine::Text* Label(engine::RectTransform* rect, std::string text, int fontSize, engine::Color color,
+                    engine::TextAnchor alignment = engine::TextAnchor::MiddleCenter);
+
+// A clipped scroll view whose "Content" is a grid of `cellSize` cells, growing along the axis.
+engine::ScrollRect* ScrollGrid(engine::RectTransform* rect, bool vertical, engine::Vec2 cellSize, engine::Vec2 spacing,
+                               int lineCount);
+
+std::shared_ptr<engine::Sprite> Art(const std::string& path);
+
+}  // namespace app::ui
