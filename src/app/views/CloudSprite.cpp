@@ -9,7 +9,7 @@ namespace app {
 namespace {
 
 constexpr int kWidth = 512;
-constexpr int kHeight = 320;
+constexpr int kHeight = 340;
 
 struct Puff {
     float x, y, r;

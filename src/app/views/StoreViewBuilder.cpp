@@ -17,7 +17,7 @@ constexpr float kClosedScale = 0.85f;
 engine::Toggle* Tab(const std::string& name, engine::Node* parent, float x, const std::string& icon, bool on,
                     engine::ToggleGroup* group) {
     auto* rect = ui::Placed(name, parent, {0.5f, 0.5f}, {x, 0}, {400, 133});
-    engine::Image* background = ui::Picture(rect, ui::Art("UI/Static/button"), {0.82f, 0.78f, 0.86f, 1});
+    engine::Image* background = ui::Picture(rect, ui::Art("UI/Static/button"), {0.93f, 0.9f, 0.95f, 1});
     auto* glow = ui::Stretched("Checkmark", rect->GetNode());
     engine::Image* checked = ui::Decoration(glow, ui::Art("UI/Static/button"));
     auto* iconRect = ui::Placed("Icon", rect->GetNode(), {0.5f, 0.5f}, {0, 4}, {104, 104});
