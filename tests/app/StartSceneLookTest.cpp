@@ -1,0 +1,64 @@
+#include <set>
+
+#include "app/StartSceneFixture.h"
+
+namespace apptest {
+namespace {
+
+// Plays through every view on a phone and a tablet screen and keeps a screenshot of each in the
+// build folder, to be looked at. Each must show a real picture, not a flat screen.
+class StartSceneLookTest : public StartSceneFixture {
+protected:
+    void Shoot(const std::string& file) {
+        auto shot = engine::Capture::ReadScreen();
+        ASSERT_TRUE(shot);
+        std::set<unsigned> colours;
+        for (int y = 0; y < shot->Height(); y += 8)
+            for (int x = 0; x < shot->Width(); x += 8) {
+                const engine::Color c = shot->PixelAt(x, y);
+                colours.insert(static_cast<unsigned>(c.r * 15) << 8 | static_cast<unsigned>(c.g * 15) << 4 |
+                               static_cast<unsigned>(c.b * 15));
+            }
+        EXPECT_GT(colours.size(), 4u) << file << " looks blank";
+        EXPECT_TRUE(Screenshot(file));
+    }
+    void Settle() { Step(30); }
+};
+
+TEST_F(StartSceneLookTest, EveryViewOnAPhoneAndATablet) {
+    const struct {
+        int width, height;
+        const char* name;
+    } screens[] = {{540, 960, "phone"}, {768, 1024, "tablet"}};
+    for (const auto& screen : screens) {
+        SCOPED_TRACE(screen.name);
+        const std::string suffix = std::string("_") + screen.name + ".png";
+        Open(screen.width, screen.height);
+        Shoot("start" + suffix);
+        Click("dressUpBtn");
+        Settle();
+        Shoot("dress" + suffix);
+        Click("DressupBackButton");
+        Settle();
+        Click("roomButton");
+        Settle();
+        Shoot("room" + suffix);
+        Click("RoomBackButton");
+        Settle();
+        Click("shopButton");
+        Settle();
+        Shoot("store" + suffix);
+        PressBack();
+        Settle();
+        app::ViewMamager::instance->PopWindow_->OnOpen(100025);
+        Step(20);
+        Shoot("tip" + suffix);
+        Step(120);
+        StartView().EnterCatHouse();
+        Step(27);
+        Shoot("clouds" + suffix);
+    }
+}
+
+}  // namespace
+}  // namespace apptest
