@@ -2,7 +2,6 @@
 #include <spdlog/spdlog.h>
 
 #include <algorithm>
-#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -14,40 +13,23 @@
 
 #include <spdlog/sinks/stdout_color_sinks.h>
 
+#include "app/Scenes.h"
 #include "platform/automation/AutomationDriver.h"
 #include "platform/automation/StdinReader.h"
 #include "platform/core/App.h"
-#include "platform/core/Node.h"
-#include "platform/core/SceneManager.h"
-#include "platform/core/Time.h"
 #include "platform/core/WallClock.h"
 #include "platform/device/Device.h"
 #include "platform/device/LaunchOptions.h"
 #include "platform/device/SystemLocale.h"
 #include "platform/io/DataFolder.h"
 #include "platform/io/Resources.h"
-#include "platform/render/Camera.h"
 #include "platform/render/Capture.h"
 #include "platform/render/RenderBackend.h"
 #include "platform/render/RenderSystem.h"
-#include "platform/render/Sprite.h"
-#include "platform/render/Texture.h"
 #include "platform/sdk/AdMediation.h"
 #include "platform/sdk/Analytics.h"
 #include "platform/sdk/TestAdBackend.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/Canvas.h"
-#include "platform/ui/ContentSizeFitter.h"
-#include "platform/ui/CanvasScaler.h"
-#include "platform/ui/GridLayoutGroup.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/InputField.h"
-#include "platform/ui/RectTransform.h"
-#include "platform/ui/ScrollRect.h"
-#include "platform/ui/Text.h"
 #include "platform/world/Graphics.h"
-#include "platform/world/ParticleSystem.h"
-#include "platform/world/SpriteRenderer.h"
 
 namespace {
 
@@ -90,127 +72,6 @@ void ExplainHeadless() {
                  "or inside a virtual display:   xvfb-run -s \"-screen 0 1280x1024x24\" dresscat\n");
 }
 
-// A disc with a soft edge, the stand-in art of the demo.
-std::shared_ptr<Sprite> Disc(int size, Color color) {
-    auto texture = Texture::Create(size, size, Texture::Format::RGBA32, "Disc");
-    const float r = static_cast<float>(size) * 0.5f;
-    for (int y = 0; y < size; ++y)
-        for (int x = 0; x < size; ++x) {
-            const float d = std::hypot(static_cast<float>(x) + 0.5f - r, static_cast<float>(y) + 0.5f - r);
-            Color c = color;
-            c.a *= std::clamp(r - d, 0.0f, 1.0f);
-            texture->SetPixel(x, y, c);
-        }
-    texture->Apply();
-    return Sprite::Create(texture);
-}
-
-Text* Label(Node* parent, const std::string& text, int size, Color color, TextAnchor anchor = TextAnchor::MiddleCenter) {
-    auto* rt = RectTransform::CreateNode("Text", parent);
-    rt->Stretch();
-    auto* label = rt->GetNode()->AddComponent<Text>();
-    label->SetText(text);
-    label->fontSize = size;
-    label->color = color;
-    label->alignment = anchor;
-    return label;
-}
-
-Canvas* MakeCanvas(const std::string& name, int order, Camera* camera) {
-    Node* node = Node::Create(name);
-    auto* canvas = node->AddComponent<Canvas>();
-    canvas->renderMode = Canvas::RenderMode::ScreenSpaceCamera;
-    canvas->worldCamera = camera;
-    canvas->sortingOrder = order;
-    node->AddComponent<CanvasScaler>();
-    return canvas;
-}
-
-Image* Block(const std::string& name, Node* parent, Vec2 size, Vec2 position, Color color) {
-    auto* rt = RectTransform::CreateNode(name, parent);
-    rt->SetSizeDelta(size);
-    rt->SetAnchoredPosition(position);
-    auto* image = rt->GetNode()->AddComponent<Image>();
-    image->color = color;
-    return image;
-}
-
-// A small scene that exercises the engine layer: canvases around a sprite doll, a scrolling
-// grid of buttons that tint the doll, a text field and a sparkle.
-void BuildDemoScene() {
-    Node* cameraNode = Node::Create("Main Camera");
-    cameraNode->SetLocalPosition({0, 0, -10});
-    auto* camera = cameraNode->AddComponent<Camera>();
-    camera->orthographicSize = 9.6f;
-    camera->backgroundColor = Color::Hex(0xFDF3F7);
-    camera->isMain = true;
-
-    Canvas* back = MakeCanvas("BackCanvas", 180, camera);
-    Block("Wall", back->GetNode(), {1080, 1920}, {}, Color::Hex(0xFBE3EC));
-    Block("Floor", back->GetNode(), {1080, 520}, {0, -700}, Color::Hex(0xE8D5F2));
-    auto* title = Block("Title", back->GetNode(), {900, 140}, {0, 820}, Color::Hex(0xFFFFFF, 0.7f));
-    Label(title->GetNode(), "dresscat", 72, Color::Hex(0x8A5A9E));
-
-    Node* doll = Node::Create("Doll");
-    doll->SetLocalPosition({0, 2.2f, 0});
-    const auto addPart = [&](const std::string& name, Vec3 at, int size, Color color) {
-        Node* part = Node::Create(name, doll);
-        part->SetLocalPosition(at);
-        auto* renderer = part->AddComponent<SpriteRenderer>();
-        renderer->sprite = Disc(size, color);
-        renderer->sortingOrder = 640;
-        return renderer;
-    };
-    const Color dressColor = Color::Hex(0xF7A8C4);
-    SpriteRenderer* dress = addPart("clothes", {0, -1.6f, 0}, 300, Color::White());
-    dress->color = dressColor;
-    addPart("head", {0, 0.55f, 0}, 210, Color::Hex(0xFFE0CC));
-    addPart("backHair", {0, 0.85f, 0.01f}, 250, Color::Hex(0x6B4E71));
-    auto* sparkle = Node::Create("Sparkle", doll)->AddComponent<ParticleSystem>();
-    sparkle->sortingOrder = 650;
-    sparkle->startColor = Color::Hex(0xFFF2A8);
-    sparkle->startSize = 0.25f;
-    sparkle->startSpeed = 1.5f;
-
-    Canvas* front = MakeCanvas("FrontCanvas", 700, camera);
-    Image* view = Block("ScrollView", front->GetNode(), {1000, 560}, {0, -620}, Color::Hex(0xFFFFFF, 0.85f));
-    auto* scroll = view->GetNode()->AddComponent<ScrollRect>();
-    scroll->vertical = false;
-    auto* content = RectTransform::CreateNode("Content", view->GetNode());
-    content->SetAnchors({0, 0}, {0, 1});
-    content->SetPivot({0, 0.5f});
-    content->SetSizeDelta({0, 0});
-    content->SetAnchoredPosition({});
-    auto* grid = content->GetNode()->AddComponent<GridLayoutGroup>();
-    grid->cellSize = {220, 220};
-    grid->spacing = {24, 24};
-    grid->padding = {24, 24, 46, 24};
-    grid->constraint = GridLayoutGroup::Constraint::FixedRowCount;
-    grid->constraintCount = 2;
-    grid->startAxis = GridLayoutGroup::Axis::Vertical;
-    auto* fitter = content->GetNode()->AddComponent<ContentSizeFitter>();
-    fitter->horizontalFit = ContentSizeFitter::FitMode::PreferredSize;
-    scroll->content = content;
-    const unsigned palette[] = {0xF7A8C4, 0xA8D8F7, 0xB8F2C8, 0xFFE39A, 0xD5B8F2, 0xFFB8A8, 0x9AD5CF, 0xF2C8E0};
-    for (int i = 0; i < 16; ++i) {
-        const Color color = Color::Hex(palette[i % 8]);
-        Image* cell = Block("Cell" + std::to_string(i), content->GetNode(), {220, 220}, {}, color);
-        Label(cell->GetNode(), std::to_string(i + 1), 56, Color::Hex(0x5A4A66));
-        cell->GetNode()->AddComponent<Button>()->onClick.Connect([dress, color] { dress->color = color; });
-    }
-
-    Image* reset = Block("ResetButton", front->GetNode(), {360, 120}, {-300, -230}, Color::Hex(0x8A5A9E));
-    Label(reset->GetNode(), "Reset", 52, Color::White());
-    reset->GetNode()->AddComponent<Button>()->onClick.Connect([dress, dressColor] { dress->color = dressColor; });
-
-    Image* field = Block("NameField", front->GetNode(), {560, 120}, {200, -230}, Color::White());
-    auto* input = field->GetNode()->AddComponent<InputField>();
-    input->textComponent = Label(field->GetNode(), "", 48, Color::Hex(0x5A4A66));
-    Text* placeholder = Label(field->GetNode(), "Name your cat", 44, Color::Hex(0xB0A0BC));
-    input->placeholder = placeholder;
-    input->characterLimit = 16;
-}
-
 int Run(const LaunchOptions& options) {
     App app;
     std::optional<AutomationDriver> driver;
@@ -225,8 +86,9 @@ int Run(const LaunchOptions& options) {
         return 1;
     }
     InstallServices(app, options);
-    SceneManager::Register("Demo", BuildDemoScene);
-    SceneManager::LoadScene("Demo");
+    // Headless runs step frames faster than a disk answers: reading at once keeps them repeatable.
+    Resources::SetLoadInBackground(!options.headless);
+    app::Boot(app);
     app.Step(0);
     if (driver && options.headless) {
         driver->RunHeadless(app, std::cin);

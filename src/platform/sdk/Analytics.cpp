@@ -35,8 +35,10 @@ void Analytics::Install(App& app) {
 }
 
 void Analytics::EnableAutoTrack(unsigned flags) {
+    // The start is tracked once per run, however often the tracking is switched on.
+    const bool startNew = (flags & AppStart) != 0 && (State().autoTrack & AppStart) == 0;
     State().autoTrack |= flags;
-    if ((flags & AppStart) != 0) Track("app_start");
+    if (startNew) Track("app_start");
 }
 
 void Analytics::SetUserProperties(const EventProperties& properties) {
