@@ -1,0 +1,106 @@
+#pragma once
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "app/Scenes.h"
+#include "app/loading/Loading.h"
+#include "app/loading/TextManager.h"
+#include "dressup/data/DataManager.h"
+#include "dressup/data/EventManager.h"
+#include "dressup/wardrobe/ItemFactory.h"
+#include "dressup/wardrobe/PlayerManager.h"
+#include "platform/core/App.h"
+#include "platform/core/SceneManager.h"
+#include "platform/device/Device.h"
+#include "platform/device/LaunchOptions.h"
+#include "platform/io/DataFolder.h"
+#include "platform/io/PlayerPrefs.h"
+#include "platform/io/Resources.h"
+#include "platform/sdk/AdMediation.h"
+#include "platform/sdk/Analytics.h"
+#include "platform/sdk/EventLog.h"
+#include "platform/sdk/TestAdBackend.h"
+#include "platform/world/Graphics.h"
+#include "services/AdsController.h"
+
+namespace apptest {
+
+// The whole game booted headless from its splash, as the program starts it, on a throw-away
+// data folder that outlives a "relaunch" within the test.
+class BootFixture : public ::testing::Test {
+protected:
+    static constexpr float kFrame = 1.0f / 60.0f;
+
+    BootFixture() : savedRoots_(engine::Resources::Roots()) {
+        std::string pattern = (std::filesystem::temp_directory_path() / "dresscat-boot-XXXXXX").string();
+        folder_ = mkdtemp(pattern.data());
+        engine::DataFolder::SetPath(folder_);
+        engine::Resources::SetRoots({std::filesystem::path(DRESSCAT_SOURCE_DIR) / "Resources",
+                                     std::filesystem::path(DRESSCAT_GENERATED_RESOURCES)});
+        engine::Resources::SetLoadInBackground(false);
+    }
+    ~BootFixture() override {
+        Quit();
+        engine::DataFolder::ResetToDefault();
+        engine::Resources::SetRoots(savedRoots_);
+        engine::Resources::SetLoadInBackground(true);
+        std::error_code ec;
+        std::filesystem::remove_all(folder_, ec);
+    }
+
+    // Starts the program in `language` (null: English) and runs it to the "Start" scene.
+    void Launch(std::optional<engine::SystemLanguage> language = std::nullopt) {
+        Quit();
+        app_ = std::make_unique<engine::App>();
+        engine::PlayerPrefs::Open(folder_);
+        engine::GraphicsOptions graphics;
+        graphics.audio = false;
+        ASSERT_TRUE(engine::Graphics::Install(*app_, graphics));
+        engine::LaunchOptions options;
+        options.headless = true;
+        options.language = language.value_or(engine::SystemLanguage::English);
+        engine::Device::Configure(options, "en_US.UTF-8");
+        engine::AdMediation::Install(*app_, std::make_unique<engine::TestAdBackend>(engine::AdsMode::Always));
+        engine::Analytics::Install(*app_);
+        app::Boot(*app_);
+        for (int i = 0; i < 200 && engine::SceneManager::ActiveSceneName() != "Start"; ++i) Step();
+        ASSERT_EQ(engine::SceneManager::ActiveSceneName(), "Start");
+    }
+    // Ends the program the way a player closing it would.
+    void Quit() {
+        if (!app_) return;
+        app_.reset();
+        engine::PlayerPrefs::Close();
+        app::TextManager::DropInstance();
+        services::AdsController::DropInstance();
+        dressup::DataManager::DropInstance();
+        dressup::EventManager::DropInstance();
+        dressup::ItemFactory::DropInstance();
+        engine::EventLog::Reset();
+        engine::Analytics::Reset();
+        dressup::PlayerManager::isAppear = false;
+    }
+    void Step(int frames = 1) { app_->RunFrames(frames, kFrame); }
+
+    static app::Loading* TheLoading() { return app::Loading::Instance.Get(); }
+    static float BarX() { return TheLoading()->GetNode()->LocalPosition().x; }
+    static int CountEvents(const std::string& name) {
+        int count = 0;
+        for (const auto& event : engine::EventLog::Events()) count += event.name == name ? 1 : 0;
+        return count;
+    }
+
+    std::unique_ptr<engine::App> app_;
+
+private:
+    std::vector<std::filesystem::path> savedRoots_;
+    std::filesystem::path folder_;
+};
+
+}  // namespace apptest
