@@ -1,0 +1,32 @@
+#include "dressup/wardrobe/BodyItem.h"
+
+#include "platform/core/Node.h"
+
+namespace dressup {
+
+engine::SpriteRenderer* BodyItem::Image() {
+    if (!image_) image_ = GetComponent<engine::SpriteRenderer>();
+    return image_.Get();
+}
+
+void BodyItem::ChangeMyImageSprite(std::shared_ptr<engine::Sprite> sprite) {
+    engine::SpriteRenderer* renderer = Image();
+    if (renderer == nullptr) return;
+    renderer->sprite = std::move(sprite);
+    if (myJsonObject) renderer->sortingOrder = myJsonObject->layerIndex01 + 600;
+}
+
+void BodyItem::SetColor(engine::Color color) {
+    if (engine::SpriteRenderer* renderer = Image()) renderer->color = color;
+}
+
+void BodyItem::SetDefaultCloth() {
+    ChangeMyImageSprite(engine::Sprite::Load("SoureImage/store_dressup_thumb/990img"));
+    for (const char* layer : {"white", "line"}) {
+        engine::Node* child = GetNode()->FindChild(layer);
+        auto* renderer = child ? child->GetComponent<engine::SpriteRenderer>() : nullptr;
+        if (renderer != nullptr) renderer->sprite = nullptr;
+    }
+}
+
+}  // namespace dressup
