@@ -11,18 +11,18 @@
 
 namespace engine {
 
-AdOverlay* AdOverlay::Create(const Spec& spec, FinishedHandler onFinished) {
-    Node* root = OverlayBuilder::CreateCanvas(spec.nodeName, kSortingOrder);
+AdOverlay* AdOverlay::Create(const Look& look, FinishedHandler onFinished) {
+    Node* root = OverlayBuilder::CreateCanvas(look.nodeName, kSortingOrder);
     Node* background = OverlayBuilder::AddPanel("Background", root, Color{0.08f, 0.08f, 0.12f, 0.96f})->GetNode();
     RectTransform* title = OverlayBuilder::AddPanel("Title", background, Color::Clear(), {0.5f, 0.5f}, {0, 250}, {1000, 300});
-    OverlayBuilder::AddLabel("Text", title->GetNode(), spec.title + "\n" + spec.placement, 60, Color::White());
+    OverlayBuilder::AddLabel("Text", title->GetNode(), look.title + "\n" + look.placement, 60, Color::White());
     auto* overlay = root->AddComponent<AdOverlay>();
     overlay->onFinished_ = std::move(onFinished);
-    if (spec.countdownSeconds > 0) {
+    if (look.countdownSeconds > 0) {
         RectTransform* countdown =
             OverlayBuilder::AddPanel("Countdown", background, Color::Clear(), {0.5f, 0.5f}, {0, 0}, {600, 160});
         overlay->countdown_ = OverlayBuilder::AddLabel("Text", countdown->GetNode(), "", 96, Color::Hex(0xFFD866));
-        overlay->remaining_ = spec.countdownSeconds;
+        overlay->remaining_ = look.countdownSeconds;
         overlay->counting_ = true;
         overlay->ShowRemaining();
     }

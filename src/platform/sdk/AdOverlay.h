@@ -17,7 +17,7 @@ class AdOverlay : public Component {
 public:
     static constexpr int kSortingOrder = 32000;
 
-    struct Spec {
+    struct Look {
         std::string nodeName;
         std::string title;
         std::string placement;
@@ -26,7 +26,7 @@ public:
     using FinishedHandler = std::function<void(bool watchedToEnd)>;
 
     // Builds the overlay as a root kept across scene loads.
-    static AdOverlay* Create(const Spec& spec, FinishedHandler onFinished);
+    static AdOverlay* Create(const Look& look, FinishedHandler onFinished);
 
     // Ends the advert early, as the close button does.
     void Close();

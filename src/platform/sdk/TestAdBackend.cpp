@@ -39,8 +39,8 @@ void TestAdBackend::ShowRewardedVideo(std::string_view placement) {
     }
     videoReady_ = false;
     const std::string where = placement.empty() ? kDefaultRewardedPlacement : std::string(placement);
-    const AdOverlay::Spec spec{"TestRewardedVideo", "Test rewarded video", where, videoSeconds_};
-    showing_ = AdOverlay::Create(spec, [this, where](bool watched) { OnVideoFinished(where, watched); });
+    const AdOverlay::Look look{"TestRewardedVideo", "Test rewarded video", where, videoSeconds_};
+    showing_ = AdOverlay::Create(look, [this, where](bool watched) { OnVideoFinished(where, watched); });
     spdlog::debug("test rewarded video at {}", where);
 }
 
@@ -64,8 +64,8 @@ void TestAdBackend::ShowInterstitial(std::string_view placement) {
     }
     interstitialReady_ = false;
     const std::string where = placement.empty() ? kDefaultInterstitialPlacement : std::string(placement);
-    const AdOverlay::Spec spec{"TestInterstitial", "Test interstitial", where, 0};
-    showing_ = AdOverlay::Create(spec, [this](bool) { OnInterstitialFinished(); });
+    const AdOverlay::Look look{"TestInterstitial", "Test interstitial", where, 0};
+    showing_ = AdOverlay::Create(look, [this](bool) { OnInterstitialFinished(); });
     onInterstitialShown.Emit();
 }
 
