@@ -4,6 +4,7 @@
 #include "app/cathouse/CatHouseScene.h"
 #include "app/loading/LoadingOverlay.h"
 #include "app/start/StartSceneBuilder.h"
+#include "dressup/room/RoomTemplates.h"
 #include "dressup/wardrobe/WardrobeTemplates.h"
 #include "platform/core/App.h"
 #include "platform/core/SceneManager.h"
@@ -28,6 +29,7 @@ void RegisterScenes() {
     engine::SceneManager::Register("Start", BuildStart);
     engine::SceneManager::Register("PUX", BuildCatHouseScene);
     dressup::RegisterWardrobeTemplates();
+    dressup::RegisterRoomTemplates();
 }
 
 void Boot(engine::App& app) {

@@ -9,12 +9,16 @@
 #include "dressup/data/DataManager.h"
 #include "dressup/data/EventManager.h"
 #include "dressup/data/RecordsJson.h"
+#include "dressup/room/BGCtr.h"
+#include "dressup/room/ClearRoom.h"
 #include "dressup/wardrobe/ItemFactory.h"
+#include "dressup/wardrobe/PlayerManager.h"
 #include "platform/io/DataFolder.h"
 #include "platform/io/Files.h"
 #include "platform/io/Resources.h"
 #include "platform/io/TableText.h"
 #include "platform/io/TextRequest.h"
+#include "services/MonoHelper.h"
 
 namespace dressup {
 namespace {
@@ -206,11 +210,30 @@ engine::Routine JsonManager::InitAlreadyTao() {
     co_return;
 }
 
+namespace {
+
+// Clears the live room, waits a frame for the destroyed items to go, then places the saved room.
+engine::Routine ShowSavedRoom(RoomList room) {
+    PlayerManager* manager = PlayerManager::Instance.Get();
+    if (manager == nullptr) co_return;
+    ClearRoom::ClearRoomFunction(manager->RoomTransform.Get());
+    co_await engine::NextFrame{};
+    if (BGCtr::_instance) BGCtr::_instance->SetRoomDefault();
+    manager = PlayerManager::Instance.Get();
+    if (manager == nullptr) co_return;
+    for (const auto& record : room) manager->RoomChangeImage(record);
+}
+
+}  // namespace
+
 engine::Routine JsonManager::InitTotalSuit() {
     TaoList suits;
     const auto text = engine::Resources::LoadText("total_suit");
     if (!text || !engine::Json::Read(*text, suits)) spdlog::error("the suit table \"total_suit\" cannot be read");
     for (const auto& suit : suits) ItemFactory::Instance().CreateSmallItem(suit);
+    RoomList room;
+    Instance().ReadRoomItemJson(1, room);
+    services::MonoHelper::Instance()->StartCoroutine(ShowSavedRoom(std::move(room)));
     co_return;
 }
 

@@ -111,7 +111,7 @@ TEST_F(LoadersTest, RoomItemsFillTheirPageAndHiddenOnesWaitForASuit) {
     Run(json.InitTotalRoom());
     EXPECT_EQ(DataManager::Instance().RoomJson().Size(), 3u);
     ASSERT_EQ(furniture->ChildCount(), 1) << "a category without a page gets no cells";
-    EXPECT_EQ(furniture->GetChild(0)->GetComponent<RoomSmallItem>()->item->dressupId, 501);
+    EXPECT_EQ(furniture->GetChild(0)->GetComponent<RoomSmallItem>()->MyDataFormJson->dressupId, 501);
 }
 
 }  // namespace

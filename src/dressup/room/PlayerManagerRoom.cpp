@@ -1,0 +1,138 @@
+#include <spdlog/spdlog.h>
+
+#include <string>
+
+#include "app/views/ViewMamager.h"
+#include "dressup/data/DataManager.h"
+#include "dressup/room/BGCtr.h"
+#include "dressup/room/RoomItem.h"
+#include "dressup/wardrobe/ItemFactory.h"
+#include "dressup/wardrobe/PlayerManager.h"
+#include "platform/core/Node.h"
+#include "platform/io/DataFolder.h"
+
+namespace dressup {
+namespace {
+
+constexpr int kLimitReachedText = 100023;
+constexpr float kItemStartScale = 0.5f;
+constexpr float kBodyStartScale = 0.25f;
+
+void ShowTip(int number) {
+    auto* views = app::ViewMamager::instance.Get();
+    if (views == nullptr || !views->PopWindow_) {
+        spdlog::warn("no tip window for text {}", number);
+        return;
+    }
+    views->PopWindow_->OnOpen(number);
+}
+
+// A wall or floor picture; without one the default wall and floor come back.
+void ShowWallOrFloor(const std::shared_ptr<RoomJsonObject>& record) {
+    BGCtr* backgrounds = BGCtr::_instance.Get();
+    if (backgrounds == nullptr) return;
+    auto sprite = ItemFactory::GetBodySprite(*record);
+    if (!sprite) {
+        backgrounds->SetRoomDefault();
+        spdlog::info("can not get sprit from id :{};   type :{}", record->dressupId,
+                     static_cast<int>(record->categoryId));
+        return;
+    }
+    if (record->categoryId == RoomEquipTypeID::墙面)
+        backgrounds->ChangeRoomBG(std::move(sprite), record);
+    else
+        backgrounds->ChangeDiBan(std::move(sprite), record);
+}
+
+void ApplySavedScaleAndFlip(RoomItem& item, const RoomJsonObject& record) {
+    item.GetNode()->SetLocalScale({record.myScale, record.myScale, record.myScale});
+    if (engine::SpriteRenderer* image = item.MyImage()) image->flipX = record.FlipDir != 0;
+}
+
+RoomItem* Instantiate(const char* path, engine::Node* parent, const std::shared_ptr<RoomJsonObject>& record,
+                      float startScale) {
+    engine::Node* node = ItemFactory::GetTemplate(path, parent);
+    auto* item = node ? node->GetComponent<RoomItem>() : nullptr;
+    if (item == nullptr) return nullptr;
+    item->myRoomJsonObject = record;
+    node->SetLocalScale({startScale, startScale, 0});
+    node->SetLocalPosition({record->xPos, record->yPos, 0});
+    return item;
+}
+
+void CreateItem(engine::Node* parent, const std::shared_ptr<RoomJsonObject>& record) {
+    RoomItem* item = Instantiate("Prefabs/RoomItem", parent, record, kItemStartScale);
+    if (item == nullptr) return;
+    if (engine::SpriteRenderer* image = item->MyImage()) image->SetSprite(ItemFactory::GetBodySprite(*record));
+    item->BringToFront();
+    if (record->layerIndex != 0 && item->MyImage()) item->MyImage()->sortingOrder = record->layerIndex;
+    item->AutoSetPosAndScale();
+    ApplySavedScaleAndFlip(*item, *record);
+}
+
+// The saved look's picture, pivot at its lower-left corner; null (logged) when unreadable.
+std::shared_ptr<engine::Sprite> LoadBodyPicture(int slot) {
+    const std::string address =
+        "file://" + engine::DataFolder::Path().string() + "/BodyPng/BodyPng" + std::to_string(slot) + ".jpg";
+    auto sprite = engine::Sprite::LoadFile(address, {0, 0});
+    if (!sprite) spdlog::warn("the look picture {} cannot be read", address);
+    return sprite;
+}
+
+void CreateBody(engine::Node* room, const std::shared_ptr<RoomJsonObject>& record) {
+    engine::Node* bodies = room ? room->FindChild("Body") : nullptr;
+    if (bodies == nullptr) return;
+    RoomItem* item = Instantiate("Prefabs/BodyRoomItem", bodies, record, kBodyStartScale);
+    if (item == nullptr) return;
+    if (auto picture = LoadBodyPicture(record->ratio)) item->SetBodyImage(std::move(picture));
+    if (record->layerIndex != 0 && item->MyImage()) item->MyImage()->sortingOrder = record->layerIndex;
+    ApplySavedScaleAndFlip(*item, *record);
+    item->AutoSetPosAndScale();
+}
+
+}  // namespace
+
+void PlayerManager::RoomChangeImage(std::shared_ptr<RoomJsonObject> item) {
+    if (!item) return;
+    const auto record = item->Clone();
+    if (record->categoryId == RoomEquipTypeID::墙面) {
+        ShowWallOrFloor(record);
+        return;
+    }
+    if (record->categoryId == RoomEquipTypeID::地板) ShowWallOrFloor(record);
+
+    auto& parents = DataManager::Instance().RoomBodyEquipToTransform();
+    const auto found = parents.find(record->categoryId);
+    if (found == parents.end() || !found->second) return;
+    engine::Node* parent = found->second.Get();
+
+    if (parent->ChildCount() < record->repeatLimit) {
+        if (record->categoryId == RoomEquipTypeID::Body)
+            CreateBody(RoomTransform.Get(), record);
+        else
+            CreateItem(parent, record);
+    } else if (record->repeatLimit == 1) {
+        if (auto* image = parent->GetChild(0)->GetComponent<engine::SpriteRenderer>())
+            image->SetSprite(ItemFactory::GetBodySprite(*record));
+    } else {
+        ShowTip(kLimitReachedText);
+    }
+}
+
+const std::vector<std::shared_ptr<RoomJsonObject>>& PlayerManager::RoomCurrentSaveJson() {
+    currentRoom_.clear();
+    if (RoomTransform) {
+        for (RoomItem* item : RoomTransform->GetComponentsInChildren<RoomItem>()) {
+            if (!item->myRoomJsonObject || item->GetNode()->IsDestroyPending()) continue;
+            item->SaveDynamicData();
+            currentRoom_.push_back(item->myRoomJsonObject->Clone());
+        }
+    }
+    if (BGCtr* backgrounds = BGCtr::_instance.Get()) {
+        currentRoom_.push_back(backgrounds->CurrentRoomBGJsonObject->Clone());
+        currentRoom_.push_back(backgrounds->CurrentRoomDBJsonObject->Clone());
+    }
+    return currentRoom_;
+}
+
+}  // namespace dressup

@@ -1,0 +1,169 @@
+#include "dressup/room/RoomItem.h"
+
+#include <algorithm>
+
+#include "dressup/data/DataManager.h"
+#include "platform/core/Node.h"
+#include "platform/render/Texture.h"
+
+namespace dressup {
+namespace {
+
+constexpr float kPixelsPerUnit = 100;
+// The line pictures' own lengths, which the edge line scales divide by.
+constexpr float kSideLineLength = 786;
+constexpr float kTopLineLength = 448;
+// The collider is this many pixels smaller than the picture in each direction.
+constexpr float kColliderInset = 20;
+
+void Place(const engine::Ref<engine::Node>& node, float x, float y) {
+    if (node) node->SetLocalPosition({x, y, 0});
+}
+
+void Stretch(const engine::Ref<engine::Node>& node, float x, float y) {
+    if (node) node->SetLocalScale({x, y, 1});
+}
+
+}  // namespace
+
+engine::SpriteRenderer* RoomItem::MyImage() {
+    if (!image_) image_ = GetComponent<engine::SpriteRenderer>();
+    return image_.Get();
+}
+
+void RoomItem::Awake() { collider_ = GetComponent<engine::BoxCollider>(); }
+
+void RoomItem::Start() {
+    auto& selection = DataManager::Instance().CurrentRaySelect;
+    if (selection && selection.Get() != GetNode())
+        if (auto* previous = selection->GetComponent<RoomItem>()) previous->DisableLine();
+    ShowLine();
+    selection = GetNode();
+}
+
+void RoomItem::Update() {
+    const float low = isBody ? 0.4f : 0.3f;
+    const float high = isBody ? 0.7f : 1.0f;
+    const engine::Vec3 scale = GetNode()->LocalScale();
+    GetNode()->SetLocalScale({std::clamp(scale.x, low, high), std::clamp(scale.y, low, high), 0});
+}
+
+engine::Vec2 RoomItem::PixelSize() {
+    if (isBody) {
+        const engine::Vec2 line = DataManager::GetLineXY(myRoomJsonObject ? myRoomJsonObject->ratio : 0);
+        return {line.x * static_cast<float>(DataManager::wide()) / 1080.0f,
+                line.y * static_cast<float>(DataManager::height()) / 1920.0f};
+    }
+    engine::SpriteRenderer* renderer = MyImage();
+    if (renderer == nullptr || !renderer->sprite || renderer->sprite->GetTexture() == nullptr) return {};
+    const engine::Texture* texture = renderer->sprite->GetTexture();
+    return {static_cast<float>(texture->Width()), static_cast<float>(texture->Height())};
+}
+
+void RoomItem::AutoSetPosAndScale() {
+    const engine::Vec2 size = PixelSize();
+    const float w = size.x;
+    const float h = size.y;
+    Place(leftTopButton, -w / 200, h / 200);
+    Place(rightTopButton, w / 200, h / 200);
+    Place(leftDownButton, -w / 200, -h / 200);
+    Place(rightDownButton, w / 200, -h / 200);
+    Place(leftLine, -0.5f * w / kPixelsPerUnit, 0);
+    Place(rightLine, 0.5f * w / kPixelsPerUnit, 0);
+    Place(topLine, 0, 0.5f * h / kPixelsPerUnit);
+    Place(downLine, 0, -0.5f * h / kPixelsPerUnit);
+    Stretch(leftLine, 1, h / kSideLineLength);
+    Stretch(rightLine, 1, h / kSideLineLength);
+    Stretch(topLine, w / kTopLineLength, 1);
+    Stretch(downLine, w / kTopLineLength, 1);
+    if (engine::BoxCollider* collider = Collider()) {
+        collider->size.x = (w - kColliderInset) / kPixelsPerUnit;
+        collider->size.y = (h - kColliderInset) / kPixelsPerUnit;
+        if (isBody && GetNode()->ChildCount() > 0) {
+            // A body picture has its pivot at the lower-left corner, so its frame moves to its centre.
+            const engine::Vec3 centre{(static_cast<float>(DataManager::wide()) - w) / 200 + collider->size.x / 2,
+                                      (static_cast<float>(DataManager::height()) - h) / 200 + collider->size.y / 2,
+                                      0};
+            GetNode()->GetChild(0)->SetLocalPosition(centre);
+            collider->center = centre;
+        }
+    }
+    if (engine::SpriteRenderer* renderer = MyImage()) ApplyDepth(static_cast<float>(renderer->sortingOrder));
+}
+
+void RoomItem::SaveDynamicData() {
+    if (!myRoomJsonObject) return;
+    const engine::Vec3 position = GetNode()->LocalPosition();
+    myRoomJsonObject->xPos = position.x;
+    myRoomJsonObject->yPos = position.y;
+    myRoomJsonObject->myScale = GetNode()->LocalScale().x;
+    engine::SpriteRenderer* renderer = MyImage();
+    myRoomJsonObject->layerIndex = renderer ? renderer->sortingOrder : 0;
+    myRoomJsonObject->FlipDir = renderer && renderer->flipX ? 1 : 0;
+}
+
+engine::Node* RoomItem::ShownHolder() const { return GetNode()->ChildCount() > 0 ? GetNode()->GetChild(0) : nullptr; }
+
+engine::Node* RoomItem::HiddenHolder() const {
+    return GetNode()->ChildCount() > 1 ? GetNode()->GetChild(1) : nullptr;
+}
+
+void RoomItem::ShowLine() {
+    if (drawTransform && ShownHolder()) drawTransform->SetParent(ShownHolder(), false);
+    CanMove = true;
+}
+
+void RoomItem::DisableLine() {
+    if (!drawTransform || HiddenHolder() == nullptr) return;
+    drawTransform->SetParent(HiddenHolder(), false);
+    if (engine::SpriteRenderer* renderer = MyImage()) ApplyDepth(static_cast<float>(renderer->sortingOrder));
+    CanMove = false;
+}
+
+bool RoomItem::GetState() const { return drawTransform && drawTransform->Parent() != HiddenHolder(); }
+
+bool RoomItem::GetShowState() const { return drawTransform && drawTransform->Parent() == ShownHolder(); }
+
+bool RoomItem::ReverseShow(engine::Ref<engine::Node>& selected) {
+    CanMove = !CanMove;
+    engine::Node* target = GetShowState() ? HiddenHolder() : ShownHolder();
+    if (drawTransform && target != nullptr) drawTransform->SetParent(target, false);
+    if (!GetShowState()) {
+        selected = nullptr;
+        return false;
+    }
+    ApplyDepth(static_cast<float>(DataManager::Instance().LayerMaxIndex));
+    selected = GetNode();
+    return true;
+}
+
+void RoomItem::SetBodyImage(std::shared_ptr<engine::Sprite> sprite) {
+    if (engine::SpriteRenderer* renderer = MyImage()) renderer->SetSprite(std::move(sprite));
+}
+
+void RoomItem::BringToFront() {
+    engine::SpriteRenderer* renderer = MyImage();
+    if (renderer == nullptr) return;
+    auto& data = DataManager::Instance();
+    renderer->sortingOrder = data.LayerMaxIndex + 1;
+    ++data.LayerMaxIndex;
+    ApplyDepth(static_cast<float>(renderer->sortingOrder));
+    SetFrameOrders();
+}
+
+void RoomItem::ApplyDepth(float sortingOrder) {
+    engine::Vec3 position = GetNode()->LocalPosition();
+    position.z = -(sortingOrder / 1000.0f) - 1;
+    GetNode()->SetLocalPosition(position);
+}
+
+void RoomItem::SetFrameOrders() {
+    for (const auto& line : {leftLine, rightLine, topLine, downLine})
+        if (line)
+            if (auto* renderer = line->GetComponent<engine::SpriteRenderer>()) renderer->sortingOrder = kLineOrder;
+    for (const auto& button : {leftTopButton, rightTopButton, leftDownButton, rightDownButton})
+        if (button)
+            if (auto* renderer = button->GetComponent<engine::SpriteRenderer>()) renderer->sortingOrder = kButtonOrder;
+}
+
+}  // namespace dressup
