@@ -9,4 +9,7 @@ inline constexpr const char* CurrencyKey = "dC7pQ2vL9xR4mT8wZ1kB6nHs";
 // 8 hexadecimal characters: the application key of the ad-mediation service.
 inline constexpr const char* AdsAppKey = "5a1c9e3f";
 
+// The game's page in the platform's app store.
+inline constexpr const char* AppStoreUrl = "https://play.google.com/store/apps/details?id=com.dresscat.game";
+
 }  // namespace services::BuildSettings

@@ -3,6 +3,7 @@
 #include "app/views/DressupBackButton.h"
 #include "app/views/UiBuild.h"
 #include "app/views/ViewPositionHelp.h"
+#include "dressup/wardrobe/DollTemplates.h"
 #include "platform/ui/Canvas.h"
 #include "platform/world/SpriteRenderer.h"
 
@@ -39,9 +40,11 @@ engine::Node* BuildDoll(engine::Node* playerBodys) {
     for (const PermanentPart& part : kPermanentParts) {
         const std::string art = "SoureImage/store_dressup_thumb/" + std::to_string(part.itemId) + "img";
         engine::SpriteRenderer* renderer = Sprite(part.name, doll, ui::Art(art), part.sortingOrder);
-        if (!part.tinted) continue;
-        Sprite("white", renderer->GetNode(), nullptr, part.sortingOrder);
-        Sprite("line", renderer->GetNode(), nullptr, part.sortingOrder);
+        if (part.tinted) {
+            Sprite("white", renderer->GetNode(), nullptr, part.sortingOrder);
+            Sprite("line", renderer->GetNode(), nullptr, part.sortingOrder);
+        }
+        dressup::MakePermanentPart(renderer->GetNode(), static_cast<short>(part.itemId), part.tinted);
     }
     return doll;
 }

@@ -113,6 +113,15 @@ void JsonManager::WriteBodyItemJson(int n, const BodyList& look) {
     EventManager::Instance().OnClickSaveEvent(n);
 }
 
+void JsonManager::WriteBodyItemJson(int n) {
+    PlayerManager* manager = PlayerManager::Instance.Get();
+    if (manager == nullptr) {
+        spdlog::error("look slot {} not saved: no doll manager in the scene", n);
+        return;
+    }
+    WriteBodyItemJson(n, manager->BodyCurrentSaveJson());
+}
+
 bool JsonManager::ReadBodyItemJson(int n, BodyList& out) {
     out.clear();
     if (!engine::Files::FolderExists(kFolder)) {

@@ -30,6 +30,8 @@ public:
     bool ReadTaoJson(TaoList& out);
     // Writes `look` as look slot n and raises the look-saved event.
     void WriteBodyItemJson(int n, const BodyList& look);
+    // Writes what the main doll wears as look slot n.
+    void WriteBodyItemJson(int n);
     bool ReadBodyItemJson(int n, BodyList& out);
     // Writes `room` as room slot n and raises the room-saved event.
     void WriteRoomItemJson(int n, const RoomList& room);

@@ -1,5 +1,6 @@
 #include "dressup/wardrobe/BodyItem.h"
 
+#include "dressup/wardrobe/ItemFactory.h"
 #include "platform/core/Node.h"
 
 namespace dressup {
@@ -13,15 +14,24 @@ void BodyItem::ChangeMyImageSprite(std::shared_ptr<engine::Sprite> sprite) {
     engine::SpriteRenderer* renderer = Image();
     if (renderer == nullptr) return;
     renderer->sprite = std::move(sprite);
-    if (myJsonObject) renderer->sortingOrder = myJsonObject->layerIndex01 + 600;
+    if (myJsonObject) renderer->sortingOrder = myJsonObject->layerIndex01 + kSaveDollOrderOffset;
+}
+
+void BodyItem::SetSortingOrder(int order) {
+    if (engine::SpriteRenderer* renderer = Image()) renderer->sortingOrder = order;
 }
 
 void BodyItem::SetColor(engine::Color color) {
     if (engine::SpriteRenderer* renderer = Image()) renderer->color = color;
 }
 
+engine::Color BodyItem::GetColor() {
+    engine::SpriteRenderer* renderer = Image();
+    return renderer ? renderer->color : engine::Color::White();
+}
+
 void BodyItem::SetDefaultCloth() {
-    ChangeMyImageSprite(engine::Sprite::Load("SoureImage/store_dressup_thumb/990img"));
+    ChangeMyImageSprite(ItemFactory::GetImage("SoureImage/store_dressup_thumb/990img"));
     for (const char* layer : {"white", "line"}) {
         engine::Node* child = GetNode()->FindChild(layer);
         auto* renderer = child ? child->GetComponent<engine::SpriteRenderer>() : nullptr;

@@ -2,6 +2,7 @@
 
 #include "dressup/room/RoomSmallItem.h"
 #include "dressup/wardrobe/BodySmallItem.h"
+#include "dressup/wardrobe/DollTemplates.h"
 #include "dressup/wardrobe/TaoItem.h"
 #include "platform/io/Templates.h"
 #include "platform/ui/RectTransform.h"
@@ -72,6 +73,7 @@ void RegisterWardrobeTemplates() {
     engine::Templates::Register("Prefabs/SmallEquipItem", SmallEquipItem);
     engine::Templates::Register("Prefabs/RoomSmallEquipItem", RoomSmallEquipItem);
     engine::Templates::Register("Prefabs/TaoItem", TaoItemCell);
+    RegisterDollTemplates();
 }
 
 }  // namespace dressup

@@ -1,0 +1,52 @@
+#include "dressup/wardrobe/DollTemplates.h"
+
+#include <spdlog/spdlog.h>
+
+#include <memory>
+#include <vector>
+
+#include "dressup/data/DataManager.h"
+#include "dressup/data/RecordsJson.h"
+#include "dressup/wardrobe/BodyColorCtr.h"
+#include "dressup/wardrobe/BodyItem.h"
+#include "platform/core/Node.h"
+#include "platform/io/Resources.h"
+#include "platform/io/TableText.h"
+#include "platform/io/Templates.h"
+#include "platform/world/SpriteRenderer.h"
+
+namespace dressup {
+namespace {
+
+engine::Node* BodyItemPart(engine::Node* parent) {
+    engine::Node* node = engine::Node::Create("BodyItem", parent);
+    node->AddComponent<engine::SpriteRenderer>();
+    node->AddComponent<BodyItem>();
+    return node;
+}
+
+// The loaded catalogue's record, or the table row when the scene is built before the catalogue
+// is loaded.
+std::shared_ptr<BodyJsonObject> CatalogueRecord(short itemId) {
+    if (auto loaded = DataManager::Instance().BodyJson().Get(itemId)) return loaded;
+    const auto text = engine::Resources::LoadText("total_dressup");
+    std::vector<BodyJsonObject> rows;
+    if (!text || !engine::TableText::Read(*text, rows, "total_dressup")) return nullptr;
+    for (auto& row : rows)
+        if (row.dressupID == itemId) return std::make_shared<BodyJsonObject>(std::move(row));
+    return nullptr;
+}
+
+}  // namespace
+
+void RegisterDollTemplates() { engine::Templates::Register("Prefabs/BodyItem", BodyItemPart); }
+
+void MakePermanentPart(engine::Node* part, short itemId, bool tinted) {
+    if (part == nullptr) return;
+    auto* item = part->AddComponent<BodyItem>();
+    item->myJsonObject = CatalogueRecord(itemId);
+    if (!item->myJsonObject) spdlog::error("doll part {} shows item {}, which the catalogue lacks", part->Name(), itemId);
+    if (tinted) part->AddComponent<BodyColorCtr>();
+}
+
+}  // namespace dressup
