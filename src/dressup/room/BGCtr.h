@@ -32,6 +32,7 @@ public:
     std::shared_ptr<RoomJsonObject> DefaultRoomDBObject;
 
     void Awake() override;
+    void Start() override;
     void OnDestroy() override;
 
     void ChangeBodyBG(std::shared_ptr<engine::Sprite> picture, std::shared_ptr<BodyJsonObject> record);
@@ -40,6 +41,12 @@ public:
     void SetBodyDefaultBG();
     // Restores the default wall and floor.
     void SetRoomDefault();
+
+private:
+    // The defaults are what shows before the first change, even when the images were wired late.
+    void KeepDefaults();
+
+    bool defaultsKept_ = false;
 };
 
 }  // namespace dressup
