@@ -4,7 +4,11 @@
 #include "app/views/UiBuild.h"
 #include "app/views/ViewPositionHelp.h"
 #include "dressup/wardrobe/DollTemplates.h"
+#include "dressup/wardrobe/ScrollItem.h"
+#include "dressup/wardrobe/SelectButton.h"
+#include "dressup/wardrobe/WardrobeArt.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/world/SpriteRenderer.h"
 
 namespace app {
@@ -58,6 +62,76 @@ engine::Canvas* ScrollCanvas(const std::string& name, engine::Node* parent, Star
     return canvas;
 }
 
+// One tab and one page per wardrobe category, in tab order; the tab shows a thumbnail of the
+// category's first item.
+struct WardrobeCategory {
+    dressup::BigEquipTypeID type;
+    const char* icon;
+};
+
+constexpr WardrobeCategory kWardrobeCategories[] = {
+    {dressup::BigEquipTypeID::身体, "SoureImage/store_dressup_thumb/1001thumb"},
+    {dressup::BigEquipTypeID::五官, "SoureImage/store_dressup_thumb/1091thumb"},
+    {dressup::BigEquipTypeID::刘海, "SoureImage/store_dressup_thumb/899thumb"},
+    {dressup::BigEquipTypeID::后头发, "SoureImage/store_dressup_thumb/990thumb"},
+    {dressup::BigEquipTypeID::上衣, "SoureImage/store_dressup_thumb/1201thumb"},
+    {dressup::BigEquipTypeID::半身裙, "SoureImage/store_dressup_thumb/1501thumb"},
+    {dressup::BigEquipTypeID::裤子, "SoureImage/store_dressup_thumb/1601thumb"},
+    {dressup::BigEquipTypeID::外套, "SoureImage/store_dressup_thumb/1701thumb"},
+    {dressup::BigEquipTypeID::袜子, "SoureImage/store_dressup_thumb/1801thumb"},
+    {dressup::BigEquipTypeID::鞋子, "SoureImage/store_dressup_thumb/1901thumb"},
+    {dressup::BigEquipTypeID::包包, "SoureImage/store_dressup_thumb/2001thumb"},
+    {dressup::BigEquipTypeID::脸上装饰, "SoureImage/store_dressup_thumb/2101thumb"},
+    {dressup::BigEquipTypeID::装扮, "SoureImage/store_dressup_thumb/2201thumb"},
+    {dressup::BigEquipTypeID::背景, "SoureImage/store_dressup_thumb/2301thumb"},
+    {dressup::BigEquipTypeID::Cat, "UI/Source/skin/3"},
+};
+
+constexpr engine::Vec2 kTabSize{118, 118};
+constexpr engine::Vec2 kCellSize{190, 190};
+constexpr int kCellColumns = 5;
+
+std::string CategoryNumber(dressup::BigEquipTypeID type) { return std::to_string(static_cast<int>(type)); }
+
+void BuildTab(engine::Node* strip, const WardrobeCategory& category, bool first) {
+    using dressup::WardrobeArt;
+    auto* frame = engine::RectTransform::CreateNode("Tab_" + CategoryNumber(category.type), strip);
+    engine::Image* highlight = ui::Decoration(frame, WardrobeArt::Get(WardrobeArt::Piece::Tab));
+    auto* icon = ui::Placed("Button", frame->GetNode(), {0.5f, 0.5f}, {0, 2}, {92, 92});
+    engine::Image* picture = ui::Picture(icon, ui::Art(category.icon));
+    picture->preserveAspect = true;
+    auto* tab = icon->GetNode()->AddComponent<dressup::SelectButton>();
+    tab->myEquipType = category.type;
+    tab->button = ui::MakeButton(picture);
+    tab->highlight = highlight;
+    tab->selectBG = WardrobeArt::Get(WardrobeArt::Piece::TabSelected);
+    tab->unSelectBG = WardrobeArt::Get(WardrobeArt::Piece::Tab);
+    tab->chosenAtStart = first;
+}
+
+void BuildPage(engine::Node* pages, const WardrobeCategory& category) {
+    auto* rect = ui::Stretched("Page_" + CategoryNumber(category.type), pages);
+    engine::ScrollRect* scroll = ui::ScrollGrid(rect, true, kCellSize, {16, 16}, kCellColumns);
+    rect->GetNode()->AddComponent<engine::CanvasGroup>();
+    auto* page = rect->GetNode()->AddComponent<dressup::ScrollItem>();
+    page->myEquipType = category.type;
+    page->targetParent = scroll->content->GetNode();
+}
+
+// The category tabs scroll sideways; every page is a vertical grid of cells stacked in one place,
+// and the category switcher shows one at a time.
+void BuildWardrobe(engine::RectTransform* tabs, engine::RectTransform* pages) {
+    auto* strip = ui::Spanned("TabScroll", tabs->GetNode(), {0, 0}, {1, 1}, {8, 0}, {-8, 0});
+    ui::ScrollGrid(strip, false, kTabSize, {12, 6}, 1);
+    engine::Node* content = strip->GetNode()->FindChild("Content");
+    bool first = true;
+    for (const WardrobeCategory& category : kWardrobeCategories) {
+        BuildTab(content, category, first);
+        BuildPage(pages->GetNode(), category);
+        first = false;
+    }
+}
+
 }  // namespace
 
 DressViewBuilder::Result DressViewBuilder::Build(engine::Node* views, float viewWidth, StartSceneParts& parts) {
@@ -78,7 +152,8 @@ DressViewBuilder::Result DressViewBuilder::Build(engine::Node* views, float view
     ui::Picture(wardrobe, nullptr, ui::kPaper);
     auto* tabs = ui::Spanned("Tabs", wardrobe->GetNode(), {0, 1}, {1, 1}, {0, -130}, {0, 0});
     ui::Decoration(tabs, nullptr, ui::kRose);
-    ui::Spanned("Pages", wardrobe->GetNode(), {0, 0}, {1, 1}, {0, 0}, {0, -130});
+    auto* pages = ui::Spanned("Pages", wardrobe->GetNode(), {0, 0}, {1, 1}, {0, 0}, {0, -130});
+    BuildWardrobe(tabs, pages);
 
     auto* saves = ui::Spanned("SaveItemRect", grids, {1, 0.36f}, {1, 1}, {-190, 30}, {-20, -230});
     ui::Decoration(ui::Stretched("Frame", saves->GetNode()), ui::Art("UI/Static/panel"), {1, 1, 1, 0.85f});

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "dressup/data/BodyJsonObject.h"
 #include "dressup/wardrobe/IBuyBase.h"
@@ -11,9 +12,14 @@
 
 namespace dressup {
 
-// One wardrobe cell: the item's thumbnail with its lock and "new" badges.
+// One wardrobe cell: the item's thumbnail with its lock and "new" badges. A tap wears the item,
+// takes it off, or asks for a rewarded video while the cell is locked.
 class BodySmallItem : public engine::Component, public IBuyBase {
 public:
+    static constexpr const char* kVideoPlacement = "DefaultRewardedVideo";
+    static constexpr int kNoVideoText = 100025;
+    static constexpr int kCatLevelText = 100026;
+
     std::shared_ptr<BodyJsonObject> MyDataFormJson;
     // True while the item is not worn from this cell.
     bool State = true;
@@ -26,9 +32,15 @@ public:
     engine::Ref<engine::Image> mask;
     engine::Ref<engine::Button> button;
 
+    void Awake() override;
+
     // The cell is locked exactly while its lock badge is enabled.
     bool IsLocked() const;
+    // Wears or takes off the item; a locked cell asks for a video instead.
+    void OnClickButton();
+    // Cat cells ignore `locked` and follow the cat house's highest cat level.
     void SetLockImage(bool locked);
+    // Enables or disables the lock badge only.
     void SetCatLockImage(bool locked);
     void SetNew(bool isNew);
     void SetChildImage(std::shared_ptr<engine::Sprite> sprite);
@@ -36,10 +48,29 @@ public:
     std::shared_ptr<engine::Sprite> BuyIcon() override { return nullptr; }
     std::shared_ptr<engine::Sprite> BucceedIcon() override { return nullptr; }
     CoinType BuyType() override;
+    // The unlock after a completed video.
     void OnClickBuySucceed() override;
     void OnClickBuyFile() override {}
     std::shared_ptr<engine::Sprite> GetMySprite() override;
     engine::Vec2 GetScale() override { return {1, 1}; }
+
+    // The property key the video offer reports for this item's category ("sanjian_shangyi").
+    static std::string UnlockPropertyKey(const BodyJsonObject& item);
+
+private:
+    void OnTap();
+    void Wear();
+    // False when the doll's part must stay (the fixed parts): nothing changes then.
+    bool TakeOff();
+    // Back to "not worn" without touching the doll: another cell took the slot.
+    void Deselect();
+    void AskForVideo();
+    void ShowCatLevelNeeded() const;
+    void ApplyCatLevel();
+    void ShowBackground(bool worn);
+
+    // A cat not yet earned: a tap only tells which level unlocks it.
+    bool catLocked_ = false;
 };
 
 }  // namespace dressup
