@@ -131,14 +131,15 @@ void BodySmallItem::ShowBackground(bool worn) {
 // Stands in for the video-unlock window until it exists: the video is asked for directly.
 void BodySmallItem::AskForVideo() {
     const std::string key = UnlockPropertyKey(*MyDataFormJson);
-    const std::string value =
-        std::to_string(static_cast<int>(MyDataFormJson->BigEquipTypeID)) + "_" + std::to_string(MyDataFormJson->dressupID);
+    const std::string value = std::to_string(static_cast<int>(MyDataFormJson->BigEquipTypeID)) + "_" +
+                              std::to_string(MyDataFormJson->dressupID);
     auto unlock = [self = engine::Ref<BodySmallItem>(this), key, value] {
         if (!self) return;
         self->OnClickBuySucceed();
         if (!key.empty()) engine::Analytics::Track("sanjian", {{key, value}});
     };
-    if (!services::AdsController::Instance().PlayStimulateAds(std::move(unlock), kVideoPlacement)) ShowTip(kNoVideoText);
+    if (services::AdsController::Instance().PlayStimulateAds(std::move(unlock), kVideoPlacement)) return;
+    ShowTip(kNoVideoText);
 }
 
 void BodySmallItem::SetLockImage(bool locked) {
@@ -166,7 +167,10 @@ void BodySmallItem::ApplyCatLevel() {
 void BodySmallItem::ShowCatLevelNeeded() const {
     app::ViewMamager* views = app::ViewMamager::instance.Get();
     if (views == nullptr || !views->PopWindow_) return;
-    views->PopWindow_->OnOpen(WithNumber(app::TextManager::Instance()(kCatLevelText), MyDataFormJson->dressupID));
+    app::PopWindow& window = *views->PopWindow_;
+    // The lookup also gives the tip the font of the language in use.
+    const std::string text = app::TextManager::Instance()(kCatLevelText, window.TipText.Get());
+    window.OnOpen(WithNumber(text, MyDataFormJson->dressupID));
 }
 
 void BodySmallItem::SetCatLockImage(bool locked) {

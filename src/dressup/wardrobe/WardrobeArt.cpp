@@ -36,7 +36,8 @@ std::string Source(Piece piece) {
                        "<path d='M162 20 L168 26 L178 14' fill='none' stroke='#ffffff' stroke-width='5' "
                        "stroke-linecap='round' stroke-linejoin='round'/>");
         case Piece::Mask:
-            return Svg(190, 190, "<rect x='4' y='4' width='182' height='178' rx='30' fill='#3b2a40' fill-opacity='0.45'/>");
+            return Svg(190, 190,
+                       "<rect x='4' y='4' width='182' height='178' rx='30' fill='#3b2a40' fill-opacity='0.45'/>");
         case Piece::Lock:
             return Svg(64, 64,
                        "<circle cx='32' cy='32' r='30' fill='#c9b6ef' stroke='#ffffff' stroke-width='4'/>"
@@ -47,7 +48,8 @@ std::string Source(Piece piece) {
             return Svg(76, 40,
                        "<rect x='2' y='2' width='72' height='36' rx='18' fill='#ee7fa6' stroke='#ffffff' "
                        "stroke-width='3'/>"
-                       "<path d='M17 28 V12 L27 28 V12 M44 12 H35 V28 H44 M35 20 H42 M48 12 L52 28 L56 17 L60 28 L64 12' "
+                       "<path d='M17 28 V12 L27 28 V12 M44 12 H35 V28 H44 M35 20 H42 "
+                       "M48 12 L52 28 L56 17 L60 28 L64 12' "
                        "fill='none' stroke='#ffffff' stroke-width='3.5' stroke-linecap='round' "
                        "stroke-linejoin='round'/>");
         case Piece::Level:
