@@ -86,6 +86,20 @@ TEST_F(WardrobeCellTest, WearingBOfTheSameSlotDeselectsA) {
     EXPECT_EQ(worn.back().item->dressupID, 1202);
 }
 
+TEST_F(WardrobeCellTest, SecondCellOfTheSameItemTakesTheSlotAndLeavesThePartOn) {
+    auto socks = Item(1801, Category::袜子);
+    BodySmallItem* fromTable = Cell(socks);
+    BodySmallItem* fromSuit = Cell(socks);
+    engine::Ref<engine::Node> part = Part("socks", socks);
+    Tap(fromTable);
+    Tap(fromSuit);
+    Step();
+    EXPECT_TRUE(fromTable->State);
+    EXPECT_FALSE(fromSuit->State);
+    EXPECT_EQ(Registered(socks->SmallEquipType), fromSuit);
+    EXPECT_TRUE(part) << "the item is still worn, from the other cell";
+}
+
 TEST_F(WardrobeCellTest, TakingOffRemovesThePartExceptThePermanentOnes) {
     struct Case {
         const char* what;
