@@ -9,7 +9,6 @@
 #include "dressup/wardrobe/ItemFactory.h"
 #include "dressup/wardrobe/PlayerManager.h"
 #include "platform/core/Node.h"
-#include "platform/io/DataFolder.h"
 
 namespace dressup {
 namespace {
@@ -72,8 +71,7 @@ void CreateItem(engine::Node* parent, const std::shared_ptr<RoomJsonObject>& rec
 
 // The saved look's picture, pivot at its lower-left corner; null (logged) when unreadable.
 std::shared_ptr<engine::Sprite> LoadBodyPicture(int slot) {
-    const std::string address =
-        "file://" + engine::DataFolder::Path().string() + "/BodyPng/BodyPng" + std::to_string(slot) + ".jpg";
+    const std::string address = DataManager::BodyPngWWWPath() + std::to_string(slot) + ".jpg";
     auto sprite = engine::Sprite::LoadFile(address, {0, 0});
     if (!sprite) spdlog::warn("the look picture {} cannot be read", address);
     return sprite;

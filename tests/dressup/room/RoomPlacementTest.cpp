@@ -127,3 +127,47 @@ TEST_F(RoomPlacementTest, CategoryWithoutLayerIsIgnored) {
 }
 
 }  // namespace
+
+namespace {
+
+class RoomBodyTest : public dressuptest::RoomFixture {
+protected:
+    void SaveLookPicture(int slot, int width, int height) const {
+        auto texture = engine::Texture::Create(width, height);
+        const auto png = texture->EncodeToPNG();
+        WriteData("BodyPng/BodyPng" + std::to_string(slot) + ".jpg", std::string(png.begin(), png.end()));
+        dressup::DataManager::SetLineXY({400, 1200}, slot);
+    }
+    static std::shared_ptr<dressup::RoomJsonObject> Body(int slot) {
+        auto record = Record(0, RoomEquipTypeID::Body, 3, -3, -3);
+        record->ratio = static_cast<std::int16_t>(slot);
+        record->myScale = 0.2f;
+        return record;
+    }
+};
+
+TEST_F(RoomBodyTest, SavedLookBecomesABodyPictureAnchoredAtItsLowerLeftCorner) {
+    SaveLookPicture(2, 54, 96);
+    Manager().RoomChangeImage(Body(2));
+
+    engine::Node* bodies = Layer("Body");
+    ASSERT_EQ(bodies->ChildCount(), 1);
+    dressup::RoomItem* body = ItemAt(bodies, 0);
+    EXPECT_TRUE(body->isBody);
+    ASSERT_TRUE(body->MyImage()->sprite);
+    EXPECT_EQ(body->MyImage()->sprite->PixelSize(), (engine::Vec2{54, 96}));
+    EXPECT_EQ(body->MyImage()->sprite->Pivot(), (engine::Vec2{0, 0}));
+    const float w = 400.0f * static_cast<float>(dressup::DataManager::wide()) / 1080;
+    EXPECT_FLOAT_EQ(body->Collider()->size.x, (w - 20) / 100);
+    EXPECT_EQ(body->Collider()->center, body->GetNode()->GetChild(0)->LocalPosition());
+    Step();
+    EXPECT_FLOAT_EQ(body->GetNode()->LocalScale().x, 0.4f) << "bodies are at least 0.4";
+}
+
+TEST_F(RoomBodyTest, UnreadableLookPictureStillPlacesTheBodyWithoutAPicture) {
+    Manager().RoomChangeImage(Body(5));
+    ASSERT_EQ(Layer("Body")->ChildCount(), 1);
+    EXPECT_FALSE(ItemAt(Layer("Body"), 0)->MyImage()->sprite);
+}
+
+}  // namespace
