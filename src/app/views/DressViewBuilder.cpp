@@ -9,6 +9,7 @@
 #include "dressup/wardrobe/WardrobeArt.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/GridLayoutGroup.h"
 #include "platform/world/SpriteRenderer.h"
 
 namespace app {
@@ -112,6 +113,9 @@ void BuildTab(engine::Node* strip, const WardrobeCategory& category, bool first)
 void BuildPage(engine::Node* pages, const WardrobeCategory& category) {
     auto* rect = ui::Stretched("Page_" + CategoryNumber(category.type), pages);
     engine::ScrollRect* scroll = ui::ScrollGrid(rect, true, kCellSize, {16, 16}, kCellColumns);
+    // As many columns as the width holds: five on a phone, more on a wide tablet canvas.
+    scroll->content->GetNode()->GetComponent<engine::GridLayoutGroup>()->constraint =
+        engine::GridLayoutGroup::Constraint::Flexible;
     rect->GetNode()->AddComponent<engine::CanvasGroup>();
     auto* page = rect->GetNode()->AddComponent<dressup::ScrollItem>();
     page->myEquipType = category.type;
