@@ -4,6 +4,7 @@
 #include "app/views/OpenStoreButton.h"
 #include "app/views/UiBuild.h"
 #include "app/views/ViewPositionHelp.h"
+#include "dressup/economy/CoinUI.h"
 #include "platform/world/AudioSource.h"
 
 namespace app {
@@ -45,6 +46,17 @@ engine::Button* CatHouseButton(engine::Node* parent, StartGameView& view, StartS
     return button;
 }
 
+// A balance badge in the top-left corner: the currency's icon and its amount.
+template <class Display>
+void BalanceBadge(const char* name, engine::Node* parent, float y, const char* icon) {
+    auto* badge = ui::Placed(name, parent, {0, 1}, {190, y}, {300, 86});
+    ui::Decoration(badge, ui::Art("UI/Static/panel"), engine::Color::Hex(0xFFFFFF, 0.85f));
+    ui::Decoration(ui::Placed("Icon", badge->GetNode(), {0, 0.5f}, {40, 0}, {72, 72}), ui::Art(icon));
+    auto* amount = ui::Placed("Amount", badge->GetNode(), {0.5f, 0.5f}, {30, 0}, {200, 80});
+    ui::Label(amount, "0", 46, ui::kInk, engine::TextAnchor::MiddleLeft)->raycastTarget = false;
+    amount->GetNode()->AddComponent<Display>();
+}
+
 void MusicSwitch(engine::Node* parent) {
     auto* rect = ui::Placed("AudioButton", parent, {1, 1}, {-110, -100}, {144, 77});
     engine::Image* image = ui::Picture(rect, ui::Art("UI/Static/toggle_on"));
@@ -83,6 +95,8 @@ StartGameView* StartViewBuilder::Build(engine::Node* views, StartSceneParts& par
     view->ShopImage->GetNode()->AddComponent<OpenStoreButton>();
     view->CatButton = CatHouseButton(content->GetNode(), *view, parts);
     MusicSwitch(content->GetNode());
+    BalanceBadge<dressup::CoinUI>("CoinUI", content->GetNode(), -100, "UI/Static/coin");
+    BalanceBadge<dressup::DiamondUI>("DiamondUI", content->GetNode(), -200, "UI/Static/diamond");
     return view;
 }
 
