@@ -163,7 +163,7 @@ DressViewBuilder::Result DressViewBuilder::Build(engine::Node* views, float view
     ui::Decoration(ui::Stretched("Frame", saves->GetNode()), ui::Art("UI/Static/panel"), {1, 1, 1, 0.85f});
     result.view->SaveItemRect = ui::ScrollGrid(saves, true, {150, 150}, {10, 10}, 1);
 
-    auto* back = ui::Placed("DressupBackButton", grids, {0, 1}, {90, -100}, {120, 120});
+    auto* back = ui::Placed("DressupBackButton", grids, {0, 1}, {90, -240}, {120, 120});
     ui::MakeButton(ui::Picture(back, ui::Art("UI/Static/back")));
     back->GetNode()->AddComponent<DressupBackButton>();
     return result;

@@ -131,7 +131,7 @@ RoomViewBuilder::Result RoomViewBuilder::Build(engine::Node* views, float viewWi
     ui::Decoration(ui::Stretched("Frame", saves->GetNode()), ui::Art("UI/Static/panel"), {1, 1, 1, 0.85f});
     result.view->SaveItemRect = ui::ScrollGrid(saves, true, {150, 150}, {10, 10}, 1);
 
-    auto* back = ui::Placed("RoomBackButton", grids, {0, 1}, {90, -100}, {120, 120});
+    auto* back = ui::Placed("RoomBackButton", grids, {0, 1}, {90, -240}, {120, 120});
     ui::MakeButton(ui::Picture(back, ui::Art("UI/Static/back")));
     back->GetNode()->AddComponent<RoomBackButton>()->PlayerBodys = playerBodys;
     return result;
