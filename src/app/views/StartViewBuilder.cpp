@@ -1,5 +1,6 @@
 #include "app/views/StartViewBuilder.h"
 
+#include "app/loading/TextManager.h"
 #include "app/views/AudioManager.h"
 #include "app/views/OpenStoreButton.h"
 #include "app/views/UiBuild.h"
@@ -11,21 +12,23 @@ namespace app {
 namespace {
 
 constexpr engine::Vec2 kButtonSize{567, 189};
-constexpr engine::Vec2 kLabelSize{118, 118};
+constexpr engine::Vec2 kLabelSize{330, 118};
 // The column of the three main buttons, as a fraction of the view height.
 constexpr float kColumnAnchor = 0.44f;
 constexpr float kColumnSpacing = 205;
 
-// One of the big pill buttons, with a picture in the label space where a word would stand.
-engine::Image* PillButton(const std::string& name, engine::Node* parent, float y, const std::string& labelArt,
+// One of the big pill buttons, with its word from the language table.
+engine::Image* PillButton(const std::string& name, engine::Node* parent, float y, int textNumber,
                           StartSceneParts& parts) {
     auto* rect = ui::Placed(name, parent, {0.5f, kColumnAnchor}, {0, y}, kButtonSize);
     engine::Image* image = ui::Picture(rect, nullptr);
     ui::MakeButton(image);
     image->SetEnabled(false);
     parts.btnArray.emplace_back(image);
-    auto* label = ui::Placed("Label", rect->GetNode(), {0.5f, 0.5f}, {70, 4}, kLabelSize);
-    ui::Decoration(label, ui::Art(labelArt))->preserveAspect = true;
+    auto* label = ui::Placed("Label", rect->GetNode(), {0.5f, 0.5f}, {50, 6}, kLabelSize);
+    engine::Text* word = ui::Label(label, "", 60, engine::Color::White());
+    word->SetText(TextManager::Instance()(textNumber, word));
+    word->raycastTarget = false;
     return image;
 }
 
@@ -87,11 +90,11 @@ StartGameView* StartViewBuilder::Build(engine::Node* views, StartSceneParts& par
     parts.OpenObjects.emplace_back(content->GetNode());
 
     view->LogoImage = ui::Decoration(ui::Placed("LogoImage", content->GetNode(), {0.5f, 0.8f}, {0, 0}, {600, 400}), nullptr);
-    view->StartImage = PillButton("dressUpBtn", content->GetNode(), kColumnSpacing, "SoureImage/store_dressup_thumb/1201thumb", parts);
+    view->StartImage = PillButton("dressUpBtn", content->GetNode(), kColumnSpacing, 100101, parts);
     view->dressUpBtn = view->StartImage->GetComponent<engine::Button>();
-    view->RoomImage = PillButton("roomButton", content->GetNode(), 0, "SoureImage/store_room_thumb/3201thumb", parts);
+    view->RoomImage = PillButton("roomButton", content->GetNode(), 0, 100102, parts);
     view->roomButton = view->RoomImage->GetComponent<engine::Button>();
-    view->ShopImage = PillButton("shopButton", content->GetNode(), -kColumnSpacing, "SoureImage/tao/10img", parts);
+    view->ShopImage = PillButton("shopButton", content->GetNode(), -kColumnSpacing, 100103, parts);
     view->ShopImage->GetNode()->AddComponent<OpenStoreButton>();
     view->CatButton = CatHouseButton(content->GetNode(), *view, parts);
     MusicSwitch(content->GetNode());
