@@ -7,7 +7,6 @@
 #include "app/views/ViewPositionHelp.h"
 #include "dressup/room/BGCtr.h"
 #include "dressup/room/ClearRoom.h"
-#include "dressup/room/RoomClickHandler.h"
 #include "dressup/room/RoomItemParent.h"
 #include "dressup/room/RoomScrollItem.h"
 #include "dressup/room/RoomSelectButton.h"
@@ -52,7 +51,6 @@ engine::Node* BuildRoom(engine::Node* view) {
     engine::Node* room = engine::Node::Create("Room", view);
     room->SetLocalPosition({0, kRoomCentreY, 0});
     room->SetLocalScale({kRoomScale, kRoomScale, 1});
-    room->AddComponent<dressup::RoomClickHandler>();
     for (const RoomCategory& layer : kLayers)
         engine::Node::Create(layer.name, room)->AddComponent<dressup::RoomItemParent>()->myEquipType = layer.type;
     return room;

@@ -69,6 +69,7 @@ BodyItem* PartInSlot(const engine::Node& doll, std::int16_t slot) {
 void PlayerManager::Awake() {
     Instance = this;
     EventManager::Instance().OnClickEvent.Connect<&PlayerManager::ChangeBodyImage>(this);
+    EventManager::Instance().RoomOnClickEvent.Connect<&PlayerManager::RoomChangeImage>(this);
     engine::Input::simulateMouseWithTouches = true;
     engine::Input::multiTouchEnabled = false;
     DataManager::Instance().SelectSaveID = -1;
@@ -83,6 +84,7 @@ void PlayerManager::OnDestroy() {
     // A dropped hub took the subscription with it.
     if (!EventManager::Exists()) return;
     EventManager::Instance().OnClickEvent.Disconnect<&PlayerManager::ChangeBodyImage>(this);
+    EventManager::Instance().RoomOnClickEvent.Disconnect<&PlayerManager::RoomChangeImage>(this);
 }
 
 void PlayerManager::ChangeBodyImage(std::shared_ptr<BodyJsonObject> item, engine::Node* doll, bool flag) {

@@ -10,7 +10,6 @@
 #include "app/views/ViewMamager.h"
 #include "dressup/DressupFixture.h"
 #include "dressup/room/BGCtr.h"
-#include "dressup/room/RoomClickHandler.h"
 #include "dressup/room/RoomItem.h"
 #include "dressup/room/RoomItemParent.h"
 #include "dressup/room/RoomTemplates.h"
@@ -40,8 +39,7 @@ protected:
         dressup::RegisterRoomTemplates();
 
         room = engine::Node::Create("Room");
-        room->AddComponent<dressup::RoomClickHandler>();
-        for (const auto& [name, type] : {std::pair{"家具", dressup::RoomEquipTypeID::家具},
+            for (const auto& [name, type] : {std::pair{"家具", dressup::RoomEquipTypeID::家具},
                                          std::pair{"地毯", dressup::RoomEquipTypeID::地毯},
                                          std::pair{"Body", dressup::RoomEquipTypeID::Body}})
             engine::Node::Create(name, room)->AddComponent<dressup::RoomItemParent>()->myEquipType = type;
