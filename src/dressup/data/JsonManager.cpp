@@ -122,6 +122,15 @@ void JsonManager::WriteBodyItemJson(int n) {
     WriteBodyItemJson(n, manager->BodyCurrentSaveJson());
 }
 
+void JsonManager::WriteRoomItemJson(int n) {
+    PlayerManager* manager = PlayerManager::Instance.Get();
+    if (manager == nullptr) {
+        spdlog::error("room slot {} not saved: no doll manager in the scene", n);
+        return;
+    }
+    WriteRoomItemJson(n, manager->RoomCurrentSaveJson());
+}
+
 bool JsonManager::ReadBodyItemJson(int n, BodyList& out) {
     out.clear();
     if (!engine::Files::FolderExists(kFolder)) {

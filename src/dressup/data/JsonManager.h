@@ -35,6 +35,8 @@ public:
     bool ReadBodyItemJson(int n, BodyList& out);
     // Writes `room` as room slot n and raises the room-saved event.
     void WriteRoomItemJson(int n, const RoomList& room);
+    // Writes the room as it stands now as room slot n.
+    void WriteRoomItemJson(int n);
     bool ReadRoomItemJson(int n, RoomList& out);
     // The default room from the asset "RoomSaveInit".
     RoomList DefualtRoom();

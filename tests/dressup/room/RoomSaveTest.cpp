@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <vector>
 
+#include "dressup/data/EventManager.h"
 #include "dressup/data/JsonManager.h"
 #include "dressup/room/ClearRoom.h"
 #include "dressup/room/RoomFixture.h"
@@ -107,6 +109,21 @@ TEST_F(RoomSaveTest, StartShowsRoomSlotOneAndTheDefaultRoomOnTheFirstStart) {
         Step();
         std::filesystem::remove(DataPath("BodyJsonSave/RoomSave1.json"));
     }
+}
+
+TEST_F(RoomSaveTest, SavingASlotWritesTheRoomAsItStandsAndReadsBackTheSame) {
+    std::vector<int> saved;
+    dressup::EventManager::Instance().SaveRoomJsonEvent.Connect([&](int slot) { saved.push_back(slot); });
+    Manager().RoomChangeImage(Record(kSofa, RoomEquipTypeID::家具, 6, 1, 1));
+    ItemAt(Layer("家具"), 0)->GetNode()->SetLocalPosition({-1.5f, 0.75f, 0});
+    dressup::JsonManager::Instance().WriteRoomItemJson(2);
+    EXPECT_EQ(saved, (std::vector<int>{2}));
+    dressup::RoomList slot;
+    ASSERT_TRUE(dressup::JsonManager::Instance().ReadRoomItemJson(2, slot));
+    ASSERT_EQ(slot.size(), 3u) << "the sofa, then the wall and the floor";
+    EXPECT_EQ(slot[0]->dressupId, kSofa);
+    EXPECT_FLOAT_EQ(slot[0]->xPos, -1.5f);
+    EXPECT_FLOAT_EQ(slot[0]->yPos, 0.75f);
 }
 
 }  // namespace
