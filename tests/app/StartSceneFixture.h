@@ -32,6 +32,7 @@
 #include "platform/world/Graphics.h"
 #include "services/AdsController.h"
 #include "services/MonoHelper.h"
+#include "support/TempFolder.h"
 
 namespace apptest {
 
@@ -43,8 +44,7 @@ protected:
     static constexpr float kFrame = 1.0f / 60.0f;
 
     StartSceneFixture() : savedRoots_(engine::Resources::Roots()) {
-        std::string pattern = (std::filesystem::temp_directory_path() / "dresscat-views-XXXXXX").string();
-        folder_ = mkdtemp(pattern.data());
+        folder_ = testsupport::MakeTempFolder("dresscat-views");
         engine::DataFolder::SetPath(folder_);
         engine::PlayerPrefs::Open(folder_);
         engine::Resources::SetRoots({std::filesystem::path(DRESSCAT_SOURCE_DIR) / "Resources",

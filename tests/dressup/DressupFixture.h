@@ -17,6 +17,7 @@
 #include "platform/io/PlayerPrefs.h"
 #include "platform/io/Resources.h"
 #include "platform/io/Templates.h"
+#include "support/TempFolder.h"
 
 namespace dressuptest {
 
@@ -25,8 +26,8 @@ namespace dressuptest {
 class DressupFixture : public ::testing::Test {
 protected:
     DressupFixture() : savedRoots_(engine::Resources::Roots()) {
-        dataFolder_ = MakeTemp("dresscat-data-XXXXXX");
-        resourceFolder_ = MakeTemp("dresscat-res-XXXXXX");
+        dataFolder_ = testsupport::MakeTempFolder("dresscat-data");
+        resourceFolder_ = testsupport::MakeTempFolder("dresscat-res");
         engine::DataFolder::SetPath(dataFolder_);
         engine::PlayerPrefs::Open(dataFolder_);
         engine::Resources::SetRoots({resourceFolder_, std::filesystem::path(DRESSCAT_SOURCE_DIR) / "Resources"});
@@ -82,11 +83,6 @@ protected:
     engine::App app;
 
 private:
-    static std::filesystem::path MakeTemp(const char* name) {
-        std::string pattern = (std::filesystem::temp_directory_path() / name).string();
-        return mkdtemp(pattern.data());
-    }
-
     engine::Ref<engine::Component> host_;
     std::vector<std::filesystem::path> savedRoots_;
     std::filesystem::path dataFolder_;

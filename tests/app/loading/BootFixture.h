@@ -28,6 +28,7 @@
 #include "platform/sdk/TestAdBackend.h"
 #include "platform/world/Graphics.h"
 #include "services/AdsController.h"
+#include "support/TempFolder.h"
 
 namespace apptest {
 
@@ -38,8 +39,7 @@ protected:
     static constexpr float kFrame = 1.0f / 60.0f;
 
     BootFixture() : savedRoots_(engine::Resources::Roots()) {
-        std::string pattern = (std::filesystem::temp_directory_path() / "dresscat-boot-XXXXXX").string();
-        folder_ = mkdtemp(pattern.data());
+        folder_ = testsupport::MakeTempFolder("dresscat-boot");
         engine::DataFolder::SetPath(folder_);
         engine::Resources::SetRoots({std::filesystem::path(DRESSCAT_SOURCE_DIR) / "Resources",
                                      std::filesystem::path(DRESSCAT_GENERATED_RESOURCES)});

@@ -17,6 +17,7 @@
 #include "platform/io/PlayerPrefs.h"
 #include "platform/sdk/EventLog.h"
 #include "platform/world/Graphics.h"
+#include "support/TempFolder.h"
 
 namespace automationtest {
 
@@ -25,8 +26,7 @@ namespace automationtest {
 class AutomationFixture : public ::testing::Test {
 protected:
     AutomationFixture() : driver([this](const std::string& line) { answers.push_back(nlohmann::json::parse(line)); }) {
-        std::string pattern = (std::filesystem::temp_directory_path() / "dresscat-auto-XXXXXX").string();
-        folder = mkdtemp(pattern.data());
+        folder = testsupport::MakeTempFolder("dresscat-auto");
         engine::DataFolder::SetPath(folder);
         engine::EventLog::Reset();
         driver.Install(app);

@@ -17,6 +17,7 @@
 #include "platform/device/ToastOverlay.h"
 #include "platform/io/DataFolder.h"
 #include "platform/render/Screen.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -27,8 +28,7 @@ using engine::Device;
 class DeviceFixture : public ::testing::Test {
 protected:
     DeviceFixture() {
-        std::string pattern = (fs::temp_directory_path() / "dresscat-device-XXXXXX").string();
-        folder = mkdtemp(pattern.data());
+        folder = testsupport::MakeTempFolder("dresscat-device");
         engine::DataFolder::SetPath(folder / "data");
         opener = folder / "opener";
         std::ofstream(opener) << "#!/bin/sh\nprintf '%s' \"$1\" > \"$0.tmp\" && mv \"$0.tmp\" \"$0.args\"\n";

@@ -12,6 +12,7 @@
 
 #include "platform/io/DataFolder.h"
 #include "platform/io/PlayerPrefs.h"
+#include "support/TempFolder.h"
 
 namespace iotest {
 
@@ -19,8 +20,7 @@ namespace iotest {
 class TempDataFolder : public ::testing::Test {
 protected:
     TempDataFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "dresscat-io-XXXXXX").string();
-        folder = mkdtemp(pattern.data());
+        folder = testsupport::MakeTempFolder("dresscat-io");
         engine::DataFolder::SetPath(folder);
     }
     ~TempDataFolder() override {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/io/Resources.h"
+#include "support/TempFolder.h"
 
 namespace iotest {
 
@@ -16,8 +17,7 @@ namespace iotest {
 class TempResources : public ::testing::Test {
 protected:
     TempResources() : saved_(engine::Resources::Roots()) {
-        std::string pattern = (std::filesystem::temp_directory_path() / "dresscat-res-XXXXXX").string();
-        root = mkdtemp(pattern.data());
+        root = testsupport::MakeTempFolder("dresscat-res");
         engine::Resources::SetRoots({root});
     }
     ~TempResources() override {

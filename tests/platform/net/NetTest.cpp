@@ -12,6 +12,7 @@
 #include "platform/core/Time.h"
 #include "platform/net/FileUrl.h"
 #include "platform/net/Net.h"
+#include "support/TempFolder.h"
 
 using engine::HttpOptions;
 using engine::HttpResponse;
@@ -134,8 +135,7 @@ TEST(NetShutdownTest, EndingTheAppCancelsRunningRequestsAndDropsTheirCallbacks) 
 class FileUrlTest : public NetTest {
 protected:
     FileUrlTest() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "dresscat-net-XXXXXX").string();
-        folder = mkdtemp(pattern.data());
+        folder = testsupport::MakeTempFolder("dresscat-net");
     }
     ~FileUrlTest() override { std::filesystem::remove_all(folder); }
     std::filesystem::path folder;

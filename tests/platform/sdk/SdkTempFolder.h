@@ -10,6 +10,7 @@
 #include "platform/sdk/Analytics.h"
 #include "platform/sdk/Attribution.h"
 #include "platform/sdk/EventLog.h"
+#include "support/TempFolder.h"
 
 namespace sdktest {
 
@@ -17,8 +18,7 @@ namespace sdktest {
 class SdkTempFolder : public ::testing::Test {
 protected:
     SdkTempFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "dresscat-sdk-XXXXXX").string();
-        folder = mkdtemp(pattern.data());
+        folder = testsupport::MakeTempFolder("dresscat-sdk");
         engine::DataFolder::SetPath(folder);
         ResetStandIns();
     }
