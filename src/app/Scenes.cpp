@@ -12,6 +12,7 @@
 #include "platform/net/Net.h"
 #include "platform/tween/Tweens.h"
 #include "services/AdScheduleMgr.h"
+#include "services/AttributionEvents.h"
 
 namespace app {
 namespace {
@@ -20,6 +21,7 @@ void BuildStart() {
     const StartSceneParts parts = BuildStartScene();
     BuildLoadingOverlay(parts);
     engine::Node::Create("AdScheduleMgr")->AddComponent<services::AdScheduleMgr>();
+    engine::Node::Create("AttributionEvents")->AddComponent<services::AttributionEvents>();
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "services/AdScheduleMgr.h"
 
 #include "services/AdsController.h"
+#include "services/AttributionEvents.h"
 #include "services/MonoHelper.h"
 
 namespace services {
@@ -31,6 +32,7 @@ void AdScheduleMgr::Start() {
 
 void AdScheduleMgr::ChaPing() {
     if (!MonoHelper::Instance()->CanPlayChaP) return;
+    AttributionEvents::WatchIntersAdsFinish();
     IAds* ads = AdsController::Instance().AdsInstance();
     if (ads == nullptr) return;
     ads->PlayInsertAds(nullptr, "");

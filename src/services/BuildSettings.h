@@ -12,4 +12,10 @@ inline constexpr const char* AdsAppKey = "5a1c9e3f";
 // The game's page in the platform's app store.
 inline constexpr const char* AppStoreUrl = "https://play.google.com/store/apps/details?id=com.dresscat.game";
 
+// 22 characters: the developer key of the install-attribution service.
+inline constexpr const char* AttributionDevKey = "Xq4nV8sKp2LmT7wR9cYb3H";
+
+// Prefix of the preference keys that mark an attribution event as already sent.
+inline constexpr const char* AttributionOncePrefix = "AttributionOnce_";
+
 }  // namespace services::BuildSettings

@@ -1,0 +1,166 @@
+#include "services/AttributionEvents.h"
+
+#include <spdlog/fmt/fmt.h>
+#include <spdlog/spdlog.h>
+
+#include <algorithm>
+#include <array>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+
+#include "platform/device/Device.h"
+#include "platform/io/PlayerPrefs.h"
+#include "platform/sdk/Attribution.h"
+#include "services/BuildSettings.h"
+
+namespace services {
+namespace {
+
+using engine::PlayerPrefs;
+
+constexpr const char* kFirstLogin = "firstLogin";
+constexpr const char* kLastLogin = "lastLogin";
+constexpr const char* kFirstStart = "AttributionFirstStart";
+constexpr const char* kTotalMins = "totalMins";
+constexpr const char* kRewardAdsCount = "rewardAdsCount";
+constexpr const char* kIntersAdsCount = "IntersAdsCount";
+
+constexpr float kStartDelay = 5;
+constexpr float kMinute = 60;
+constexpr int kLastRetentionDay = 7;
+
+// Play minutes at which levels 1, 2, ... are reached.
+constexpr std::array<int, 30> kLevelMinutes = {
+    1,    5,    10,   15,   20,   30,   40,    60,    120,   300,   600,   900,   1200,  1500,  1800,
+    2400, 3000, 3600, 4200, 5400, 6600, 7800, 9000, 12000, 15000, 18000, 21000, 24000, 27000, 30000};
+
+const AttributionEvents::Properties kUp = {{"up", "1"}};
+
+std::chrono::sys_seconds AsSeconds(const engine::LocalDateTime& moment) {
+    using namespace std::chrono;
+    const sys_days date = year{moment.year} / month{static_cast<unsigned>(moment.month)} /
+                          day{static_cast<unsigned>(moment.day)};
+    return date + hours{moment.hour} + minutes{moment.minute} + seconds{moment.second};
+}
+
+bool SameDate(const engine::LocalDateTime& a, const engine::LocalDateTime& b) {
+    return a.year == b.year && a.month == b.month && a.day == b.day;
+}
+
+// Whole days between two local moments, either way round.
+long WholeDaysBetween(const engine::LocalDateTime& a, const engine::LocalDateTime& b) {
+    const auto apart = std::chrono::abs(AsSeconds(a) - AsSeconds(b));
+    return static_cast<long>(std::chrono::duration_cast<std::chrono::days>(apart).count());
+}
+
+std::optional<engine::LocalDateTime> StoredDateTime(const char* key) {
+    const std::string text = PlayerPrefs::GetString(key);
+    if (text.empty()) return std::nullopt;
+    auto parsed = AttributionEvents::ParseDateTime(text);
+    if (!parsed) spdlog::warn("attribution: stored {} \"{}\" is unreadable, taken as missing", key, text);
+    return parsed;
+}
+
+}  // namespace
+
+void AttributionEvents::Start() {
+    engine::Attribution::SetDevKey(BuildSettings::AttributionDevKey);
+    engine::Attribution::SetCollectDeviceIds(false);
+    engine::Attribution::SetAppId(engine::Device::ApplicationIdentifier());
+    engine::Attribution::Init(BuildSettings::AttributionDevKey);
+    Invoke(kStartDelay, [this] {
+        CheckRetention();
+        InvokeRepeating(kMinute, kMinute, [this] { CountPlayMinute(); });
+    });
+    if (!PlayerPrefs::HasKey(kFirstStart)) PlayerPrefs::SetInt(kFirstStart, 1);
+}
+
+void AttributionEvents::SendEvent(const std::string& name, const Properties& properties, bool repeatable) {
+    if (!repeatable) {
+        const std::string mark = BuildSettings::AttributionOncePrefix + name;
+        if (PlayerPrefs::GetInt(mark) == 1) return;
+        PlayerPrefs::SetInt(mark, 1);
+    }
+    engine::Attribution::TrackEvent(name, properties);
+}
+
+void AttributionEvents::WatchRewardAdsFinish() {
+    const int count = AddToCounter(kRewardAdsCount);
+    SendEvent("rewardAdsPersonalValue", {{"imputedValue", ImputedValue(count)}}, true);
+    CheckNewUser(count);
+}
+
+void AttributionEvents::WatchIntersAdsFinish() {
+    const int count = AddToCounter(kIntersAdsCount);
+    SendEvent("IntersdAdsPersonalValue", {{"imputedValue", ImputedValue(count)}}, true);
+    CheckNewUser(count);
+}
+
+void AttributionEvents::CheckRetention() {
+    const engine::LocalDateTime now = engine::WallClock::LocalNow();
+    const std::optional<engine::LocalDateTime> lastLogin = StoredDateTime(kLastLogin);
+    if (!lastLogin) {
+        PlayerPrefs::SetString(kFirstLogin, FormatDateTime(now));
+        SendEvent("day_1_start", kUp, false);
+        PlayerPrefs::SetString(kLastLogin, FormatDateTime(now));
+        return;
+    }
+    if (SameDate(*lastLogin, now)) return;
+    PlayerPrefs::SetString(kLastLogin, FormatDateTime(now));
+    const std::optional<engine::LocalDateTime> firstLogin = StoredDateTime(kFirstLogin);
+    if (!firstLogin) return;
+    const long days = WholeDaysBetween(now, *firstLogin);
+    if (days >= kLastRetentionDay) return;
+    SendEvent(fmt::format("day_{}_start", days + 1), kUp, false);
+}
+
+void AttributionEvents::CountPlayMinute() {
+    if (!minutesRead_) {
+        totalMins = PlayerPrefs::GetInt(kTotalMins);
+        minutesRead_ = true;
+    }
+    ++totalMins;
+    PlayerPrefs::SetInt(kTotalMins, totalMins);
+    const auto reached = std::find(kLevelMinutes.begin(), kLevelMinutes.end(), totalMins);
+    if (reached == kLevelMinutes.end()) return;
+    const std::string level = std::to_string(reached - kLevelMinutes.begin() + 1);
+    SendEvent("af_level_achieved", {{"af_level", level}}, false);
+    SendEvent("time_level_" + level, kUp, false);
+}
+
+std::string AttributionEvents::FormatDateTime(const engine::LocalDateTime& moment) {
+    return fmt::format("{:04}-{:02}-{:02} {:02}:{:02}:{:02}", moment.year, moment.month, moment.day, moment.hour,
+                       moment.minute, moment.second);
+}
+
+std::optional<engine::LocalDateTime> AttributionEvents::ParseDateTime(std::string_view text) {
+    const std::string copy(text);
+    engine::LocalDateTime moment;
+    int consumed = 0;
+    const int fields = std::sscanf(copy.c_str(), "%4d-%2d-%2d %2d:%2d:%2d%n", &moment.year, &moment.month,
+                                   &moment.day, &moment.hour, &moment.minute, &moment.second, &consumed);
+    if (fields != 6 || static_cast<size_t>(consumed) != copy.size()) return std::nullopt;
+    const std::chrono::year_month_day date{std::chrono::year{moment.year},
+                                           std::chrono::month{static_cast<unsigned>(moment.month)},
+                                           std::chrono::day{static_cast<unsigned>(moment.day)}};
+    if (!date.ok()) return std::nullopt;
+    if (moment.hour < 0 || moment.hour > 23 || moment.minute < 0 || moment.minute > 59) return std::nullopt;
+    if (moment.second < 0 || moment.second > 59) return std::nullopt;
+    return moment;
+}
+
+void AttributionEvents::CheckNewUser(int count) {
+    if (count == 10) SendEvent("new_user_ads_10", kUp, false);
+    if (count == 5) SendEvent("new_user_ads_5", kUp, false);
+}
+
+int AttributionEvents::AddToCounter(const char* key) {
+    const int count = PlayerPrefs::GetInt(key) + 1;
+    PlayerPrefs::SetInt(key, count);
+    return count;
+}
+
+std::string AttributionEvents::ImputedValue(int count) { return fmt::format("{}", count / 100.0); }
+
+}  // namespace services
