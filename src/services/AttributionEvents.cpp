@@ -125,8 +125,12 @@ void AttributionEvents::CountPlayMinute() {
     const auto reached = std::find(kLevelMinutes.begin(), kLevelMinutes.end(), totalMins);
     if (reached == kLevelMinutes.end()) return;
     const std::string level = std::to_string(reached - kLevelMinutes.begin() + 1);
-    SendEvent("af_level_achieved", {{"af_level", level}}, false);
-    SendEvent("time_level_" + level, kUp, false);
+    const std::string levelEvent = "time_level_" + level;
+    // One once-only mark for every level of "af_level_achieved" would report level 1 alone, so
+    // the level's own mark decides for both events.
+    if (PlayerPrefs::GetInt(BuildSettings::AttributionOncePrefix + levelEvent, 0) == 1) return;
+    SendEvent("af_level_achieved", {{"af_level", level}}, true);
+    SendEvent(levelEvent, kUp, false);
 }
 
 std::string AttributionEvents::FormatDateTime(const engine::LocalDateTime& moment) {

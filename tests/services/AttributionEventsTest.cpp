@@ -169,7 +169,6 @@ TEST_F(AttributionEventsTest, InterstitialChanceCountsOnlyWhenTheCoolDownIsOver)
     EXPECT_EQ(Sent("IntersdAdsPersonalValue").size(), 1u);
 }
 
-// The level event shares one once-only mark, so it reports only the first level ever reached.
 TEST_F(AttributionEventsTest, PlayTimeOverSessionsReachesEachLevelOnce) {
     Launch(0, 5 + 25 * 60 + 30);
     Launch(0.1, 5 + 25 * 60 + 30);
@@ -181,8 +180,9 @@ TEST_F(AttributionEventsTest, PlayTimeOverSessionsReachesEachLevelOnce) {
               (std::vector<std::string>{"time_level_1", "time_level_2", "time_level_3", "time_level_4",
                                         "time_level_5", "time_level_6", "time_level_7", "time_level_8"}));
     const auto levels = Sent("af_level_achieved");
-    ASSERT_EQ(levels.size(), 1u);
+    ASSERT_EQ(levels.size(), 8u) << "each level reports once";
     EXPECT_EQ(levels[0].props, (nlohmann::json{{"af_level", "1"}}));
+    EXPECT_EQ(levels[7].props, (nlohmann::json{{"af_level", "8"}}));
     EXPECT_EQ(Sent("time_level_8")[0].props, (nlohmann::json{{"up", "1"}}));
 }
 
