@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/core/Node.h"
+#include "platform/ui/LayoutUtility.h"
 #include "platform/ui/RectTransform.h"
 
 namespace engine {
@@ -14,13 +15,7 @@ int CeilDiv(int a, int b) { return b > 0 ? (a + b - 1) / b : a; }
 }  // namespace
 
 std::vector<RectTransform*> GridLayoutGroup::Children() const {
-    std::vector<RectTransform*> out;
-    for (int i = 0; i < GetNode()->ChildCount(); ++i) {
-        Node* child = GetNode()->GetChild(i);
-        if (!child->ActiveSelf()) continue;
-        if (auto* rt = child->GetComponent<RectTransform>()) out.push_back(rt);
-    }
-    return out;
+    return LayoutUtility::ActiveChildRects(GetNode());
 }
 
 int GridLayoutGroup::ColumnsFor(float width, int count) const {

@@ -15,13 +15,7 @@ float Padding(const LayoutPadding& p, int axis) { return axis == 0 ? p.left + p.
 }  // namespace
 
 std::vector<RectTransform*> HorizontalOrVerticalLayoutGroup::Children() const {
-    std::vector<RectTransform*> out;
-    for (int i = 0; i < GetNode()->ChildCount(); ++i) {
-        Node* child = GetNode()->GetChild(i);
-        if (!child->ActiveSelf()) continue;
-        if (auto* rt = child->GetComponent<RectTransform>()) out.push_back(rt);
-    }
-    return out;
+    return LayoutUtility::ActiveChildRects(GetNode());
 }
 
 float HorizontalOrVerticalLayoutGroup::ChildSize(const RectTransform* child, int axis) const {

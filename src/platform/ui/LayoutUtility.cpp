@@ -22,4 +22,14 @@ float LayoutUtility::GetPreferredSize(const Node* node, int axis) {
     return rt ? (axis == 0 ? rt->Size().x : rt->Size().y) : 0;
 }
 
+std::vector<RectTransform*> LayoutUtility::ActiveChildRects(const Node* node) {
+    std::vector<RectTransform*> out;
+    for (int i = 0; i < node->ChildCount(); ++i) {
+        Node* child = node->GetChild(i);
+        if (!child->ActiveSelf()) continue;
+        if (auto* rt = child->GetComponent<RectTransform>()) out.push_back(rt);
+    }
+    return out;
+}
+
 }  // namespace engine

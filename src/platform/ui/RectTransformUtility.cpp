@@ -42,20 +42,23 @@ bool RectTransformUtility::RectangleContainsScreenPoint(const RectTransform& rec
     return ScreenPointToLocalPointInRectangle(rect, screen, camera, local) && rect.GetRect().Contains(local);
 }
 
-Rect RectTransformUtility::ScreenRect(const RectTransform& rect, const Camera* camera) {
+Rect RectTransformUtility::BoundsThrough(const RectTransform& rect, const Affine2D& transform) {
     Vec3 corners[4];
     rect.GetWorldCorners(corners);
-    const Affine2D view = ViewOf(camera);
-    Vec2 p = view.Apply(corners[0].xy());
+    Vec2 p = transform.Apply(corners[0].xy());
     float x0 = p.x, x1 = p.x, y0 = p.y, y1 = p.y;
     for (const Vec3& c : corners) {
-        p = view.Apply(c.xy());
+        p = transform.Apply(c.xy());
         x0 = std::min(x0, p.x);
         x1 = std::max(x1, p.x);
         y0 = std::min(y0, p.y);
         y1 = std::max(y1, p.y);
     }
     return {x0, y0, x1 - x0, y1 - y0};
+}
+
+Rect RectTransformUtility::ScreenRect(const RectTransform& rect, const Camera* camera) {
+    return BoundsThrough(rect, ViewOf(camera));
 }
 
 Rect RectTransformUtility::ScreenRect(const RectTransform& rect) {

@@ -20,6 +20,8 @@ public:
                                                    Vec3& world);
     static Vec2 WorldToScreenPoint(const Camera* camera, Vec3 world);
     static bool RectangleContainsScreenPoint(const RectTransform& rect, Vec2 screen, const Camera* camera);
+    // The axis-aligned box around `rect`'s four world corners mapped through `transform`.
+    static Rect BoundsThrough(const RectTransform& rect, const Affine2D& transform);
     // The screen-space bounding box of the rectangle.
     static Rect ScreenRect(const RectTransform& rect, const Camera* camera);
     // The same, with the camera of the canvas the rectangle is drawn by (for clicking a node).

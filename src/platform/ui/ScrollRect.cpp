@@ -62,19 +62,7 @@ Rect ScrollRect::ContentBounds() const {
     const RectTransform* view = ViewRect();
     const RectTransform* c = content.Get();
     if (view == nullptr || c == nullptr) return {};
-    Vec3 corners[4];
-    c->GetWorldCorners(corners);
-    const Affine2D toView = view->GetNode()->WorldMatrix().Inverse();
-    Vec2 p = toView.Apply(corners[0].xy());
-    float x0 = p.x, x1 = p.x, y0 = p.y, y1 = p.y;
-    for (const Vec3& corner : corners) {
-        p = toView.Apply(corner.xy());
-        x0 = std::min(x0, p.x);
-        x1 = std::max(x1, p.x);
-        y0 = std::min(y0, p.y);
-        y1 = std::max(y1, p.y);
-    }
-    Rect bounds{x0, y0, x1 - x0, y1 - y0};
+    Rect bounds = RectTransformUtility::BoundsThrough(*c, view->GetNode()->WorldMatrix().Inverse());
     // Content smaller than the view behaves as if it filled the view around its pivot.
     const Rect viewBounds = ViewBounds();
     const Vec2 pivot = c->Pivot();
