@@ -12,11 +12,19 @@ namespace engine {
 template <class T>
 struct TweenValue;
 
-template <>
-struct TweenValue<float> {
-    static float Plus(float a, float b) { return a + b; }
-    static float Minus(float a, float b) { return a - b; }
-    static float Times(float a, float k) { return a * k; }
+// Values with their own +, - and scaling (float, Vec2, Vec3).
+template <class T>
+concept LinearValue = requires(T a, T b, float k) {
+    { a + b } -> std::same_as<T>;
+    { a - b } -> std::same_as<T>;
+    { a * k } -> std::same_as<T>;
+};
+
+template <LinearValue T>
+struct TweenValue<T> {
+    static T Plus(T a, T b) { return a + b; }
+    static T Minus(T a, T b) { return a - b; }
+    static T Times(T a, float k) { return a * k; }
 };
 
 template <>
@@ -24,20 +32,6 @@ struct TweenValue<int> {
     static int Plus(int a, int b) { return a + b; }
     static int Minus(int a, int b) { return a - b; }
     static int Times(int a, float k) { return static_cast<int>(std::lround(static_cast<float>(a) * k)); }
-};
-
-template <>
-struct TweenValue<Vec2> {
-    static Vec2 Plus(Vec2 a, Vec2 b) { return a + b; }
-    static Vec2 Minus(Vec2 a, Vec2 b) { return a - b; }
-    static Vec2 Times(Vec2 a, float k) { return a * k; }
-};
-
-template <>
-struct TweenValue<Vec3> {
-    static Vec3 Plus(Vec3 a, Vec3 b) { return a + b; }
-    static Vec3 Minus(Vec3 a, Vec3 b) { return a - b; }
-    static Vec3 Times(Vec3 a, float k) { return a * k; }
 };
 
 template <>

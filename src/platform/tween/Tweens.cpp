@@ -61,23 +61,11 @@ Tween Tweens::Move(Node* node, Vec3 position, float duration) {
 }
 
 Tween Tweens::MoveX(Node* node, float x, float duration) {
-    return Bind<float>(node, "MoveX", [node] { return node->Position().x; },
-                       [node](float v) {
-                           Vec3 p = node->Position();
-                           p.x = v;
-                           node->SetPosition(p);
-                       },
-                       x, duration);
+    return BindAxis(node, "MoveX", &Node::Position, &Node::SetPosition, 0, x, duration);
 }
 
 Tween Tweens::MoveY(Node* node, float y, float duration) {
-    return Bind<float>(node, "MoveY", [node] { return node->Position().y; },
-                       [node](float v) {
-                           Vec3 p = node->Position();
-                           p.y = v;
-                           node->SetPosition(p);
-                       },
-                       y, duration);
+    return BindAxis(node, "MoveY", &Node::Position, &Node::SetPosition, 1, y, duration);
 }
 
 Tween Tweens::LocalMove(Node* node, Vec3 position, float duration) {
@@ -86,23 +74,11 @@ Tween Tweens::LocalMove(Node* node, Vec3 position, float duration) {
 }
 
 Tween Tweens::LocalMoveX(Node* node, float x, float duration) {
-    return Bind<float>(node, "LocalMoveX", [node] { return node->LocalPosition().x; },
-                       [node](float v) {
-                           Vec3 p = node->LocalPosition();
-                           p.x = v;
-                           node->SetLocalPosition(p);
-                       },
-                       x, duration);
+    return BindAxis(node, "LocalMoveX", &Node::LocalPosition, &Node::SetLocalPosition, 0, x, duration);
 }
 
 Tween Tweens::LocalMoveY(Node* node, float y, float duration) {
-    return Bind<float>(node, "LocalMoveY", [node] { return node->LocalPosition().y; },
-                       [node](float v) {
-                           Vec3 p = node->LocalPosition();
-                           p.y = v;
-                           node->SetLocalPosition(p);
-                       },
-                       y, duration);
+    return BindAxis(node, "LocalMoveY", &Node::LocalPosition, &Node::SetLocalPosition, 1, y, duration);
 }
 
 Tween Tweens::Scale(Node* node, float scale, float duration) { return Scale(node, Vec3{scale, scale, scale}, duration); }
@@ -113,13 +89,24 @@ Tween Tweens::Scale(Node* node, Vec3 scale, float duration) {
 }
 
 Tween Tweens::Rotate(Node* node, float z, float duration) {
-    return Bind<float>(node, "Rotate", [node] { return node->LocalEulerAngles().z; },
-                       [node](float v) {
-                           Vec3 e = node->LocalEulerAngles();
-                           e.z = v;
-                           node->SetLocalEulerAngles(e);
-                       },
-                       z, duration);
+    return BindAxis(node, "Rotate", &Node::LocalEulerAngles, &Node::SetLocalEulerAngles, 2, z, duration);
+}
+
+Tween Tweens::BindAxis(Node* node, const char* what, Vec3 (Node::*get)() const, void (Node::*set)(Vec3), int axis,
+                       float endValue, float duration) {
+    const auto component = [axis](Vec3& v) -> float& { return axis == 0 ? v.x : axis == 1 ? v.y : v.z; };
+    return Bind<float>(
+        node, what,
+        [node, get, component] {
+            Vec3 v = (node->*get)();
+            return component(v);
+        },
+        [node, get, set, component](float value) {
+            Vec3 v = (node->*get)();
+            component(v) = value;
+            (node->*set)(v);
+        },
+        endValue, duration);
 }
 
 Tween Tweens::RotateBy(Node* node, float degrees, float duration) {

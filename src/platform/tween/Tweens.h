@@ -98,6 +98,9 @@ private:
         if (target == nullptr) return Refuse(what, "a target");
         return Add(std::make_unique<PropertyTween<T>>(target->Id(), std::move(getter), std::move(setter), endValue, duration));
     }
+    // A float tween of one axis (0 x, 1 y, 2 z) of a node vector read and written through `get`/`set`.
+    static Tween BindAxis(Node* node, const char* what, Vec3 (Node::*get)() const, void (Node::*set)(Vec3), int axis,
+                          float endValue, float duration);
     static Tween Add(std::unique_ptr<TweenCore> core);
     static Tween Refuse(const char* what, const char* missing);
 };

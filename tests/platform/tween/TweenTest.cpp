@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include <cmath>
 
 #include "platform/core/Time.h"
@@ -233,6 +235,32 @@ TEST_F(TweenTest, KillWithoutCompletingHoldsTheCurrentValue) {
     Frames(4, 0.25f);
     EXPECT_FLOAT_EQ(X(node), 25);
     EXPECT_EQ(completes, 0);
+}
+
+TEST_F(TweenTest, AxisTweensMoveOnlyTheirAxis) {
+    struct Case {
+        const char* name;
+        Tween (*make)(Node*, float, float);
+        Vec3 expected;  // local position, under a parent standing at (10, 20)
+    };
+    const Case cases[] = {
+        {"MoveX", Tweens::MoveX, {90, 2, 3}},      {"MoveY", Tweens::MoveY, {1, 80, 3}},
+        {"LocalMoveX", Tweens::LocalMoveX, {100, 2, 3}}, {"LocalMoveY", Tweens::LocalMoveY, {1, 100, 3}},
+        {"Rotate", Tweens::Rotate, {1, 2, 3}},
+    };
+    for (const Case& c : cases) {
+        Node* parent = NewNode("Parent");
+        parent->SetLocalPosition({10, 20, 0});
+        Node* node = Node::Create("Child", parent);
+        node->SetLocalPosition({1, 2, 3});
+        c.make(node, 100, 0.5f).SetEase(Ease::Linear);
+        Frames(30, 1.0f / 60);
+        EXPECT_NEAR(node->LocalPosition().x, c.expected.x, 1e-3) << c.name;
+        EXPECT_NEAR(node->LocalPosition().y, c.expected.y, 1e-3) << c.name;
+        EXPECT_NEAR(node->LocalPosition().z, c.expected.z, 1e-3) << c.name;
+        const float turned = std::string(c.name) == "Rotate" ? 100.0f : 0.0f;
+        EXPECT_NEAR(node->LocalEulerAngles().z, turned, 1e-3) << c.name;
+    }
 }
 
 }  // namespace
