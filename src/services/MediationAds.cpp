@@ -2,6 +2,9 @@
 
 #include <spdlog/spdlog.h>
 
+#include <memory>
+#include <utility>
+
 #include "app/loading/Loading.h"
 #include "platform/sdk/AdMediation.h"
 #include "services/AdsController.h"
@@ -54,8 +57,11 @@ bool MediationAds::PlayStimulateAds(std::function<void()> callback, const std::s
     service->onRewardedVideoRewarded.Disconnect(rewardHandler_);
     rewardHandler_ = {};
     if (!service->IsRewardedVideoAvailable()) return false;
-    rewardHandler_ = service->onRewardedVideoRewarded.Connect([callback = std::move(callback)](const std::string&) {
-        if (callback) callback();
+    // One payout per request: a repeated reward event for the same video grants nothing more.
+    auto pending = std::make_shared<std::function<void()>>(std::move(callback));
+    rewardHandler_ = service->onRewardedVideoRewarded.Connect([pending](const std::string&) {
+        std::function<void()> reward = std::exchange(*pending, nullptr);
+        if (reward) reward();
     });
     service->ShowRewardedVideo(placement);
     AdsController::Instance().PlayingAds(true);
