@@ -1,0 +1,48 @@
+#include <gtest/gtest.h>
+
+#include "cathouse/CatHouseStateFixture.h"
+#include "cathouse/core/PUX_Extension.h"
+
+namespace cathousetest {
+namespace {
+
+using engine::BigInteger;
+using PUX_Cat::PUX_Extension;
+
+class PUX_ExtensionTest : public CatHouseStateFixture {};
+
+TEST_F(PUX_ExtensionTest, BigNumbersShowThreeDigitsTwoDecimalsAndTheirUnit) {
+    Data().WeightTable() = {{1, "K"}, {2, "M"}, {3, "B"}};
+    struct Case {
+        const char* value;
+        const char* shown;
+    };
+    const Case cases[] = {{"0", "0"},           {"999", "999"},        {"-5", "-5"},          {"-123456", "-123456"},
+                          {"1000", "1.00K"},    {"1050", "1.05K"},     {"1234", "1.23K"},     {"999999", "999.99K"},
+                          {"1000000", "1.00M"}, {"12345678", "12.34M"}, {"999999999999", "999.99B"},
+                          // the unit table ends at B: a trillion has no suffix
+                          {"1000000000000", "20000"}};
+    for (const Case& c : cases)
+        EXPECT_EQ(PUX_Extension::GetString(*BigInteger::Parse(c.value)), c.shown) << c.value;
+}
+
+TEST_F(PUX_ExtensionTest, TableAmountsAndFactorsKeepThreeDecimals) {
+    EXPECT_EQ(PUX_Extension::GetBigInt(1.5f, 1), 1500);
+    EXPECT_EQ(PUX_Extension::GetBigInt(1.5f, 2), 1500000);
+    EXPECT_EQ(PUX_Extension::GetBigInt(2.9f, 0), 2);
+    EXPECT_EQ(PUX_Extension::GetBigInt(1.25f, 110), *BigInteger::Parse("1250" + std::string(327, '0')));
+    EXPECT_EQ(PUX_Extension::GetBigInt(3.0f, -1), 0);
+    EXPECT_EQ(PUX_Extension::GetIndexValue(1.5f, 1000), 1500);
+    EXPECT_EQ(PUX_Extension::GetIndexValue(0.5f, 3), 1);
+    EXPECT_EQ(PUX_Extension::GetIndexValue(1.07f, *BigInteger::Parse("100000000000000000000")),
+              *BigInteger::Parse("107000000000000000000"));
+}
+
+TEST_F(PUX_ExtensionTest, SecondsShowAsMinutesAndSecondsWithoutHours) {
+    const std::pair<int, const char*> cases[] = {{0, "00:00"},   {59, "00:59"},   {60, "01:00"},
+                                                 {3600, "00:00"}, {3725, "02:05"}, {-4, "00:00"}};
+    for (const auto& [seconds, shown] : cases) EXPECT_EQ(PUX_Extension::SecondToMin(seconds), shown) << seconds;
+}
+
+}  // namespace
+}  // namespace cathousetest
