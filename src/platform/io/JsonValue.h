@@ -59,13 +59,21 @@ inline JsonNode FloatNode(float value) {
     return widened;
 }
 
+// The magnitude from which a double no longer rounds to a finite T (FLT_MAX plus half a step).
+template <class T>
+constexpr double FiniteLimit() {
+    if constexpr (std::is_same_v<T, float>) return 0x1.ffffffp127;
+    return std::numeric_limits<double>::infinity();
+}
+
 // Fills `out` from `node`. On a mismatch answers false with `error` naming where.
 template <class T>
 bool ReadValue(const JsonNode& node, T& out, std::string& error);
 
 template <Record T>
 bool ReadRecord(const JsonNode& node, T& out, std::string& error) {
-    if (node.is_null()) return true;
+    // A null in place of a record (a list element, a table row) is not a record: code that walks
+    // a list of records may rely on every element being there.
     if (!node.is_object()) {
         error = "expected an object";
         return false;
@@ -99,9 +107,11 @@ bool ReadValue(const JsonNode& node, T& out, std::string& error) {
         ok = ReadInteger(node, out);
         if (!ok) error = "expected a whole number that fits";
     } else if constexpr (std::is_floating_point_v<T>) {
-        ok = node.is_number();
-        if (ok) out = static_cast<T>(node.get<double>());
-        if (!ok) error = "expected a number";
+        // A number beyond the member's range would become an infinity that later casts trip on.
+        const double value = node.is_number() ? node.get<double>() : 0;
+        ok = node.is_number() && std::abs(value) < FiniteLimit<T>();
+        if (ok) out = static_cast<T>(value);
+        if (!ok) error = "expected a number that fits";
     } else if constexpr (std::is_same_v<T, std::string>) {
         ok = node.is_string() || node.is_null();
         if (ok) out = node.is_null() ? std::string() : node.get<std::string>();
@@ -120,7 +130,6 @@ bool ReadValue(const JsonNode& node, T& out, std::string& error) {
         }
     } else if constexpr (IsSharedPtr<T>::value) {
         out.reset();
-        if (node.is_null()) return true;
         auto made = std::make_shared<typename T::element_type>();
         ok = ReadValue(node, *made, error);
         if (ok) out = std::move(made);

@@ -98,6 +98,9 @@ TEST(JsonTest, TextsThatDoNotFitFailAndLeaveAnEmptyResult) {
         R"({"group":[]})",
         R"({"group":{"itemId":[1,"x"]}})",
         R"({"id":1} trailing)",
+        R"({"colorR":1e39})",
+        R"({"colorR":-1e300})",
+        "null",
     };
     for (const char* text : texts) {
         Item item;
@@ -108,6 +111,13 @@ TEST(JsonTest, TextsThatDoNotFitFailAndLeaveAnEmptyResult) {
     std::vector<Item> list{Item{}};
     EXPECT_FALSE(Json::Read(R"({"id":1})", list));
     EXPECT_TRUE(list.empty());
+    // Code that walks a saved list relies on every element being a record.
+    for (const char* text : {"[null]", R"([{"id":1},null])"}) {
+        std::vector<std::shared_ptr<Item>> shared{std::make_shared<Item>()};
+        EXPECT_FALSE(Json::Read(text, shared)) << text;
+        EXPECT_TRUE(shared.empty()) << text;
+        EXPECT_FALSE(Json::Read(text, list)) << text;
+    }
 }
 
 }  // namespace
