@@ -69,9 +69,14 @@ Look LookFrom(const json& j) {
     return {j.value("style", ""), j.value("colour", ""), j.value("colour2", ""), j.value("pattern", "")};
 }
 
-void LoadCatalogue(ArtTables& t, const std::vector<json>& dressup, const std::vector<json>& room, const json& suits) {
-    for (const auto& row : dressup) t.wardrobe.push_back({row.at("dressupID").get<int>(), row.at("BigEquipTypeID").get<int>(),
-                                                        row.at("layerIndex01").get<int>()});
+void LoadCatalogue(ArtTables& t, const std::vector<json>& dressup, const std::vector<json>& room, const json& suits,
+                   const std::vector<json>& colours) {
+    for (const auto& row : dressup)
+        t.wardrobe.push_back({row.at("dressupID").get<int>(), row.at("BigEquipTypeID").get<int>(),
+                              row.at("layerIndex01").get<int>(), row.value("colorId", 0)});
+    for (const auto& row : colours)
+        if (const auto c = Colour::Parse(row.at("colorLabel").get<std::string>()))
+            t.tintPalette[row.at("rowId").get<int>()] = *c;
     for (const auto& row : room)
         t.room.push_back({row.at("dressupId").get<int>(), row.at("categoryId").get<int>(), row.value("name", "")});
     for (const auto& row : suits)
@@ -111,14 +116,15 @@ std::optional<ArtTables> ArtTables::Load(const std::filesystem::path& tables, co
     const auto dressup = ReadLineTable(tables / "total_dressup.txt");
     const auto room = ReadLineTable(tables / "total_room.txt");
     const auto suits = ReadJson(tables / "total_suit.txt");
+    const auto colours = ReadLineTable(tables / "total_color.txt");
     const auto palette = ReadJson(params / "palette.json");
     const auto wardrobe = ReadJson(params / "wardrobe.json");
     const auto roomParams = ReadJson(params / "room.json");
     const auto cats = ReadJson(params / "cats.json");
-    if (!dressup || !room || !suits || !palette || !wardrobe || !roomParams || !cats) return std::nullopt;
+    if (!dressup || !room || !suits || !colours || !palette || !wardrobe || !roomParams || !cats) return std::nullopt;
     try {
         ArtTables t;
-        LoadCatalogue(t, *dressup, *room, *suits);
+        LoadCatalogue(t, *dressup, *room, *suits, *colours);
         LoadParams(t, *palette, *wardrobe, *roomParams, *cats);
         return t;
     } catch (const json::exception& e) {

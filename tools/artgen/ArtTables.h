@@ -14,6 +14,7 @@ struct WardrobeItem {
     int id = 0;
     int category = 0;  // BigEquipTypeID
     int layer = 0;     // layerIndex01: drawing order on the doll
+    int colorId = 0;   // palette id the game tints the item with
 };
 
 struct RoomItem {
@@ -58,6 +59,7 @@ struct ArtTables {
     std::vector<RoomItem> room;
     std::vector<Suit> suits;
 
+    std::map<int, Colour> tintPalette;  // the game's palette ("total_color") by row id
     std::map<std::string, Colour> colours;  // palette by name
     std::vector<std::string> skins, cards;
     std::map<int, CategoryLooks> categoryLooks;
@@ -70,7 +72,7 @@ struct ArtTables {
     std::vector<std::string> catCollars;
     std::map<std::string, int> catTiers;  // ornament -> first level that wears it
 
-    // Reads total_dressup, total_room and total_suit from `tables` and the parameter tables from
+    // Reads total_dressup, total_room, total_suit and total_color from `tables` and the parameter tables from
     // `params`. Prints what is wrong and returns null on a missing or broken table.
     static std::optional<ArtTables> Load(const std::filesystem::path& tables, const std::filesystem::path& params);
 

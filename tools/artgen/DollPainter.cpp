@@ -116,6 +116,11 @@ Look DollPainter::LookOf(const WardrobeItem& item) const {
             apply(t);
         }
     if (const auto it = tables_.itemLooks.find(item.id); it != tables_.itemLooks.end()) apply(it->second);
+    // The game tints a coat's mask with its palette colour, so the picture and thumbnail show that colour.
+    constexpr int kDefaultColour = 18, kClearColour = 19;
+    if (item.category == kCoat && item.colorId != kDefaultColour && item.colorId != kClearColour)
+        if (const auto tint = tables_.tintPalette.find(item.colorId); tint != tables_.tintPalette.end())
+            look.colour = tint->second.Css();
     return look;
 }
 

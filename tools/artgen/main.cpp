@@ -14,6 +14,7 @@
 #include "ScenePainter.h"
 #include "SuitPainter.h"
 #include "Svg.h"
+#include "ToolPainter.h"
 #include "UiPainter.h"
 
 namespace {
@@ -144,6 +145,7 @@ int main(int argc, char** argv) {
     WriteRoom(*tables, ui, out);
     WriteSuits(*tables, out);
     for (const auto& sprite : ui.Sprites()) out.WriteSvg(sprite.path, sprite.text);
+    for (const auto& sprite : ToolPainter().Sprites()) out.WriteSvg(sprite.path, sprite.text);
     if (!out.Finish()) return 1;
     std::cout << "artgen: " << out.Total() << " pictures, " << out.Written() << " redrawn\n";
     return 0;

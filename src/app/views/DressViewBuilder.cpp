@@ -3,8 +3,10 @@
 #include "app/views/DressupBackButton.h"
 #include "app/views/UiBuild.h"
 #include "app/views/ViewPositionHelp.h"
+#include "dressup/wardrobe/ColorPanelBuilder.h"
 #include "dressup/wardrobe/DollTemplates.h"
 #include "dressup/wardrobe/ScrollItem.h"
+#include "dressup/wardrobe/SelectBGctr.h"
 #include "dressup/wardrobe/SelectButton.h"
 #include "dressup/wardrobe/WardrobeArt.h"
 #include "platform/ui/Canvas.h"
@@ -18,6 +20,8 @@ namespace {
 // Canvas units per doll unit: the parts are drawn at 100 pixels per unit, slightly reduced.
 constexpr float kDollScale = 95;
 constexpr engine::Vec3 kDollPosition{0, 250, 0};
+// The wardrobe panel's top edge, as a fraction of the view's height.
+constexpr float kWardrobeTop = 0.36f;
 
 struct PermanentPart {
     const char* name;
@@ -105,8 +109,6 @@ void BuildTab(engine::Node* strip, const WardrobeCategory& category, bool first)
     tab->myEquipType = category.type;
     tab->button = ui::MakeButton(picture);
     tab->highlight = highlight;
-    tab->selectBG = WardrobeArt::Get(WardrobeArt::Piece::TabSelected);
-    tab->unSelectBG = WardrobeArt::Get(WardrobeArt::Piece::Tab);
     tab->chosenAtStart = first;
 }
 
@@ -125,6 +127,9 @@ void BuildPage(engine::Node* pages, const WardrobeCategory& category) {
 // The category tabs scroll sideways; every page is a vertical grid of cells stacked in one place,
 // and the category switcher shows one at a time.
 void BuildWardrobe(engine::RectTransform* tabs, engine::RectTransform* pages) {
+    auto* highlights = tabs->GetNode()->AddComponent<dressup::SelectBGctr>();
+    highlights->selectBG = dressup::WardrobeArt::Get(dressup::WardrobeArt::Piece::TabSelected);
+    highlights->unSelectBG = dressup::WardrobeArt::Get(dressup::WardrobeArt::Piece::Tab);
     auto* strip = ui::Spanned("TabScroll", tabs->GetNode(), {0, 0}, {1, 1}, {8, 0}, {-8, 0});
     ui::ScrollGrid(strip, false, kTabSize, {12, 6}, 1);
     engine::Node* content = strip->GetNode()->FindChild("Content");
@@ -152,14 +157,15 @@ DressViewBuilder::Result DressViewBuilder::Build(engine::Node* views, float view
     result.doll = BuildDoll(result.playerBodys);
 
     engine::Node* grids = ScrollCanvas("WardrobeCanvas", node, parts)->GetNode();
-    auto* wardrobe = ui::Spanned("WardrobePanel", grids, {0, 0}, {1, 0.36f});
+    dressup::ColorPanelBuilder::Build(node, kWardrobeTop);
+    auto* wardrobe = ui::Spanned("WardrobePanel", grids, {0, 0}, {1, kWardrobeTop});
     ui::Picture(wardrobe, nullptr, ui::kPaper);
     auto* tabs = ui::Spanned("Tabs", wardrobe->GetNode(), {0, 1}, {1, 1}, {0, -130}, {0, 0});
     ui::Decoration(tabs, nullptr, ui::kRose);
     auto* pages = ui::Spanned("Pages", wardrobe->GetNode(), {0, 0}, {1, 1}, {0, 0}, {0, -130});
     BuildWardrobe(tabs, pages);
 
-    auto* saves = ui::Spanned("SaveItemRect", grids, {1, 0.36f}, {1, 1}, {-190, 30}, {-20, -230});
+    auto* saves = ui::Spanned("SaveItemRect", grids, {1, kWardrobeTop}, {1, 1}, {-190, 30}, {-20, -230});
     ui::Decoration(ui::Stretched("Frame", saves->GetNode()), ui::Art("UI/Static/panel"), {1, 1, 1, 0.85f});
     result.view->SaveItemRect = ui::ScrollGrid(saves, true, {150, 150}, {10, 10}, 1);
 

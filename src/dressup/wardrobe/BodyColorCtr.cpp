@@ -97,17 +97,30 @@ void BodyColorCtr::ChangeColor(BigEquipTypeID category, short id, bool /*flag*/)
         record->colorId = id;
         return;
     }
+    // The default colour leaves a coat's overlays with the colour they had.
+    const bool keepColour = coat && id == ConstNumber::DefaultColor;
+    const bool clearCoat = coat && id == ConstNumber::ClearHand;
+    // Everything the change needs is looked up first: a data error leaves the part as it was.
+    std::shared_ptr<BodyJsonObject> transparent;
+    if (clearCoat) {
+        transparent = DataManager::Instance().BodyJson().Get(ConstNumber::transparencyID);
+        if (!transparent) {
+            spdlog::error("the catalogue has no transparent coat {}", ConstNumber::transparencyID);
+            return;
+        }
+    }
+    engine::Color color = lastColor_;
+    if (!keepColour && !PaletteColor(id, color)) return;
     line->sprite = ItemFactory::GetBodyLine(*record);
     white->sprite = ItemFactory::GetBodyWhite(*record);
     SetOverlayOrders(*record, coat);
-    // The default colour leaves a coat's overlays with the colour they had.
-    if (coat && id == ConstNumber::DefaultColor) return;
-    if (coat && id == ConstNumber::ClearHand) {
-        SwapForTransparentCoat();
+    if (keepColour) return;
+    lastColor_ = color;
+    if (clearCoat) {
+        SwapForTransparentCoat(transparent);
         return;
     }
-    if (!PaletteColor(id, lastColor_)) return;
-    white->color = lastColor_;
+    white->color = color;
     // A coat keeps its own colour id; hair remembers the last colour applied.
     if (!coat) record->colorId = id;
 }
@@ -125,16 +138,11 @@ void BodyColorCtr::ClearOverlays() {
     line->sprite = nullptr;
 }
 
-void BodyColorCtr::SwapForTransparentCoat() {
-    const auto transparent = DataManager::Instance().BodyJson().Get(ConstNumber::transparencyID);
-    if (!transparent) {
-        spdlog::error("the catalogue has no transparent coat {}", ConstNumber::transparencyID);
-        return;
-    }
-    partItem_->myJsonObject = transparent;
+void BodyColorCtr::SwapForTransparentCoat(std::shared_ptr<BodyJsonObject> transparent) {
     partSprite_->sprite = ItemFactory::GetBodySprite(*transparent);
+    partItem_->myJsonObject = std::move(transparent);
     ClearOverlays();
-    if (PaletteColor(ConstNumber::ClearHand, lastColor_)) white->color = lastColor_;
+    white->color = lastColor_;
 }
 
 }  // namespace dressup

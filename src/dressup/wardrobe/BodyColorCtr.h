@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "dressup/data/BigEquipTypeID.h"
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
@@ -26,15 +28,17 @@ public:
     // Applies palette colour `id` when the part holds an item of `category`; `flag` has no effect.
     void ChangeColor(BigEquipTypeID category, short id, bool flag);
 
-private:
     // The palette colour `id`; false (logged) when the palette lacks it or its text is no colour.
     static bool PaletteColor(short id, engine::Color& out);
+
+private:
     // Finds the part item, its sprite and the overlays; a no-op once all are known.
     bool FindParts();
     bool OnSaveDoll() const;
     void SetOverlayOrders(const BodyJsonObject& record, bool coat);
     void ClearOverlays();
-    void SwapForTransparentCoat();
+    // The part shows the transparent coat, its overlays empty and the mask in the last colour.
+    void SwapForTransparentCoat(std::shared_ptr<BodyJsonObject> transparent);
 
     engine::Ref<BodyItem> partItem_;
     engine::Ref<engine::SpriteRenderer> partSprite_;

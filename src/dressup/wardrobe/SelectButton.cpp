@@ -2,6 +2,9 @@
 
 #include "app/views/AudioManager.h"
 #include "app/views/PanelManager.h"
+#include "dressup/wardrobe/ButtonSpriteChange.h"
+#include "dressup/wardrobe/ColorManager.h"
+#include "dressup/wardrobe/SelectBGctr.h"
 #include "platform/core/Node.h"
 
 namespace dressup {
@@ -16,30 +19,25 @@ void SelectButton::Awake() {
 }
 
 void SelectButton::Start() {
-    if (highlight && highlighted_ != this) highlight->SetSprite(unSelectBG);
     if (chosenAtStart) Choose();
 }
 
 void SelectButton::OnClick() {
+    if (ColorManager* colors = ColorManager::_instance.Get()) colors->SetSprite(myEquipType);
     Choose();
     if (app::AudioManager* audio = app::AudioManager::instance.Get()) audio->ClickPlay();
+    ButtonSpriteChange* toggle = ButtonSpriteChange::FindWithTag("poston");
+    if (toggle != nullptr && !toggle->State) toggle->OnClickButton();
 }
 
 void SelectButton::Choose() {
-    Highlight();
+    if (SelectBGctr* tabs = SelectBGctr::_instance.Get()) tabs->ChangeBG(highlight.Get());
     auto& switcher = app::PanelManager::Instance();
     switcher.SetCurrentType(myEquipType);
     // The page without a category shows only while its own tab is current.
     const auto none = switcher.EquipDic_Camvas.find(BigEquipTypeID::None);
     if (none != switcher.EquipDic_Camvas.end() && none->second)
         none->second->GetNode()->SetActive(myEquipType == BigEquipTypeID::None);
-}
-
-void SelectButton::Highlight() {
-    if (SelectButton* previous = highlighted_.Get(); previous != nullptr && previous != this && previous->highlight)
-        previous->highlight->SetSprite(previous->unSelectBG);
-    if (highlight) highlight->SetSprite(selectBG);
-    highlighted_ = this;
 }
 
 }  // namespace dressup

@@ -96,9 +96,22 @@ Node* TaoItemCell(Node* parent) {
     return node;
 }
 
+// A palette swatch: a ring with its colour on child 0.
+Node* ColorItem(Node* parent) {
+    Image* ring = AddImage("ColorItem", parent, {80, 80});
+    ring->SetSprite(engine::Sprite::Load("UI/Dress/swatch"));
+    Node* node = ring->GetNode();
+    node->AddComponent<engine::Button>()->targetGraphic = ring;
+    Image* fill = AddImage("Color", node, {60, 60});
+    fill->SetSprite(engine::Sprite::Load("UI/Dress/swatch_fill"));
+    fill->raycastTarget = false;
+    return node;
+}
+
 }  // namespace
 
 void RegisterWardrobeTemplates() {
+    engine::Templates::Register("Prefabs/ColorItem", ColorItem);
     engine::Templates::Register("Prefabs/SmallEquipItem", SmallEquipItem);
     engine::Templates::Register("Prefabs/RoomSmallEquipItem", RoomSmallEquipItem);
     engine::Templates::Register("Prefabs/TaoItem", TaoItemCell);

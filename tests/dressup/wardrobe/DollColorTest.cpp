@@ -92,13 +92,30 @@ TEST_F(DollColorTest, SaveDollIgnoresPaletteEventsAndControllersLeaveWithTheirPa
     EXPECT_EQ(EventManager::Instance().BodyColorEvent.Count(), 0u);
 }
 
-TEST_F(DollColorTest, UnknownOrBrokenPaletteColourLeavesTheMaskAlone) {
+TEST_F(DollColorTest, UnknownOrBrokenPaletteColourLeavesThePartAsItWas) {
+    manager->ChangeBodyImage(Item(1501), doll, false);
+    Raise(BigEquipTypeID::外套, 7);
+    const int coatOrder = Renderer(doll, "clothes/white")->sortingOrder;
     for (short id : {short{44}, short{20}}) {
         SCOPED_TRACE(id);
         Raise(BigEquipTypeID::刘海, id);
+        EXPECT_EQ(Renderer(doll, "FrontHair/white")->sprite, nullptr) << "no mask without its colour";
         EXPECT_EQ(Renderer(doll, "FrontHair/white")->color, engine::Color::White());
         EXPECT_EQ(Item(899)->colorId, 18);
+        Raise(BigEquipTypeID::外套, id);
+        EXPECT_EQ(Renderer(doll, "clothes/white")->color, Palette(0x3366CC));
+        EXPECT_EQ(Renderer(doll, "clothes/white")->sortingOrder, coatOrder);
     }
+}
+
+TEST_F(DollColorTest, WithoutTheTransparentCoatTheClearColourKeepsTheCoat) {
+    manager->ChangeBodyImage(Item(1501), doll, false);
+    Raise(BigEquipTypeID::外套, 7);
+    Catalogue().Remove(991);
+    Raise(BigEquipTypeID::外套, 19);
+    EXPECT_EQ(Part(doll, "clothes")->myJsonObject, Item(1501));
+    EXPECT_EQ(SpriteName(Renderer(doll, "clothes/white")), "1501white");
+    EXPECT_EQ(Renderer(doll, "clothes/white")->color, Palette(0x3366CC));
 }
 
 }  // namespace

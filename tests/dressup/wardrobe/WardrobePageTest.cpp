@@ -2,6 +2,7 @@
 
 #include "app/views/PanelManager.h"
 #include "dressup/wardrobe/ScrollItem.h"
+#include "dressup/wardrobe/SelectBGctr.h"
 #include "dressup/wardrobe/SelectButton.h"
 #include "dressup/wardrobe/WardrobeArt.h"
 #include "dressup/wardrobe/WardrobeFixture.h"
@@ -16,6 +17,12 @@ using Category = BigEquipTypeID;
 // Tabs and pages as the dressing view builds them: a tab is a highlight image holding the button.
 class WardrobePageTest : public dressuptest::WardrobeFixture {
 protected:
+    void SetUp() override {
+        WardrobeFixture::SetUp();
+        tabs = engine::Node::Create("SelectBGctr")->AddComponent<SelectBGctr>();
+        tabs->selectBG = WardrobeArt::Get(WardrobeArt::Piece::TabSelected);
+        tabs->unSelectBG = WardrobeArt::Get(WardrobeArt::Piece::Tab);
+    }
     ScrollItem* Page(Category category) {
         engine::Node* node = engine::Node::Create("Page");
         auto* page = node->AddComponent<ScrollItem>();
@@ -31,8 +38,6 @@ protected:
         node->AddComponent<engine::Button>();
         auto* tab = node->AddComponent<SelectButton>();
         tab->myEquipType = category;
-        tab->selectBG = WardrobeArt::Get(WardrobeArt::Piece::TabSelected);
-        tab->unSelectBG = WardrobeArt::Get(WardrobeArt::Piece::Tab);
         tab->chosenAtStart = chosenAtStart;
         return tab;
     }
@@ -40,7 +45,9 @@ protected:
         const engine::CanvasGroup* group = page->GetComponent<engine::CanvasGroup>();
         return group != nullptr && group->alpha == 1 && group->interactable && group->blocksRaycasts;
     }
-    static bool Highlighted(SelectButton* tab) { return tab->highlight->GetSprite() == tab->selectBG; }
+    bool Highlighted(SelectButton* tab) const { return tab->highlight->GetSprite() == tabs->selectBG; }
+
+    SelectBGctr* tabs = nullptr;
 };
 
 TEST_F(WardrobePageTest, PagesRegisterWhenTheyStartSoTheLoadedCellsFindThem) {

@@ -1,0 +1,117 @@
+#include <gtest/gtest.h>
+
+#include "app/StartSceneFixture.h"
+#include "dressup/data/ConstNumber.h"
+#include "dressup/data/JsonManager.h"
+#include "dressup/wardrobe/BodyColorCtr.h"
+#include "dressup/wardrobe/BodyItem.h"
+#include "dressup/wardrobe/BodySmallItem.h"
+#include "dressup/wardrobe/ColorManager.h"
+#include "dressup/wardrobe/InitColor.h"
+#include "dressup/wardrobe/PlayerManager.h"
+#include "dressup/wardrobe/WardrobeTemplates.h"
+#include "platform/ui/Image.h"
+#include "platform/world/SpriteRenderer.h"
+
+namespace {
+
+using dressup::BigEquipTypeID;
+
+constexpr const char* kView = "ViewCanvas/Views/DressView/";
+constexpr const char* kDoll = "ViewCanvas/Views/DressView/PlayerBodys/Player/";
+constexpr const char* kSwatches = "ViewCanvas/Views/DressView/ColorPanel/Colors/Content";
+
+// The colour panel of the dressing view as a player meets it: the catalogue loaded, the hair tab
+// tapped, swatches pressed through the event system.
+class ColorPanelSceneTest : public apptest::StartSceneFixture {
+protected:
+    void SetUp() override {
+        Open();
+        dressup::RegisterWardrobeTemplates();
+        auto* host = engine::Node::Create("LoaderHost")->AddComponent<engine::Component>();
+        engine::Coroutine loading = host->StartCoroutine(dressup::JsonManager::Instance().InitTotalDress());
+        for (int i = 0; i < 120 && loading.IsRunning(); ++i) Step();
+        ASSERT_FALSE(loading.IsRunning());
+        Click("dressUpBtn");
+        Step(150);  // the swatches come after a second, the initial colour after two
+    }
+    void TapTab(BigEquipTypeID type) {
+        Click(std::string(kView) + "WardrobeCanvas/WardrobePanel/Tabs/TabScroll/Content/Tab_" +
+              std::to_string(static_cast<int>(type)) + "/Button");
+        Step(20);
+    }
+    void TapSwatch(short id) {
+        Click(std::string(kSwatches) + "/Color_" + std::to_string(id));
+        Step();
+    }
+    static engine::SpriteRenderer* Mask(const std::string& part) {
+        return Find(std::string(kDoll) + part + "/white")->GetComponent<engine::SpriteRenderer>();
+    }
+    static std::shared_ptr<dressup::BodyJsonObject> Worn(const std::string& part) {
+        return Find(std::string(kDoll) + part)->GetComponent<dressup::BodyItem>()->myJsonObject;
+    }
+    static engine::Color Palette(short id) {
+        engine::Color color;
+        EXPECT_TRUE(dressup::BodyColorCtr::PaletteColor(id, color)) << id;
+        return color;
+    }
+    static float PanelX() { return dressup::ColorManager::_instance->colorPanel->AnchoredPosition().x; }
+    static float DollX() { return Find("ViewCanvas/Views/DressView/PlayerBodys/Player")->LocalPosition().x; }
+};
+
+TEST_F(ColorPanelSceneTest, SwatchesFollowThePaletteAndTheLastOneUntintsTheHairAtStart) {
+    engine::Node* swatches = Find(kSwatches);
+    std::vector<std::string> expected;
+    for (const auto& [id, color] : dressup::DataManager::Instance().ColorData())
+        if (color->type == 0) expected.push_back("Color_" + std::to_string(id));
+    ASSERT_EQ(swatches->ChildCount(), static_cast<int>(expected.size()));
+    for (int i = 0; i < swatches->ChildCount(); ++i) EXPECT_EQ(swatches->GetChild(i)->Name(), expected[i]);
+    EXPECT_EQ(expected.back(), "Color_18") << "the sample palette ends with the default colour";
+
+    auto* fill = Find(std::string(kSwatches) + "/Color_7/Color")->GetComponent<engine::Image>();
+    EXPECT_EQ(fill->color, Palette(7));
+    auto* plain = Find(std::string(kSwatches) + "/Color_18/Color")->GetComponent<engine::Image>();
+    EXPECT_EQ(plain->GetSprite()->Name(), "swatch_default");
+
+    EXPECT_TRUE(dressup::InitColor::_instance->done);
+    EXPECT_EQ(Worn("FrontHair")->colorId, dressup::ConstNumber::DefaultColor);
+    EXPECT_EQ(Mask("FrontHair")->sprite, nullptr);
+}
+
+TEST_F(ColorPanelSceneTest, HairTabsOpenThePanelSwatchesTintBothHairPartsAndCoatsWearTheirOwnColour) {
+    const float hidden = PanelX();
+    TapTab(BigEquipTypeID::刘海);
+    EXPECT_GT(PanelX(), hidden);
+    EXPECT_FLOAT_EQ(DollX(), 250) << "the doll makes room for the panel";
+
+    TapSwatch(7);
+    for (const char* part : {"FrontHair", "backHair"}) {
+        SCOPED_TRACE(part);
+        EXPECT_EQ(Mask(part)->color, Palette(7));
+        EXPECT_NE(Mask(part)->sprite, nullptr);
+        EXPECT_EQ(Worn(part)->colorId, 7);
+    }
+    EXPECT_EQ(Mask("clothes")->sprite, nullptr);
+
+    TapTab(BigEquipTypeID::后头发);
+    EXPECT_GT(PanelX(), hidden) << "back hair keeps the panel open";
+    TapSwatch(2);
+    EXPECT_EQ(Mask("FrontHair")->color, Palette(2));
+    EXPECT_EQ(Worn("backHair")->colorId, 2);
+
+    // A coat goes on in the palette colour its thumbnail is drawn in, and closes the panel.
+    TapTab(BigEquipTypeID::外套);
+    EXPECT_FLOAT_EQ(PanelX(), hidden);
+    EXPECT_FLOAT_EQ(DollX(), 0);
+    engine::Node* coats = Find(std::string(kView) + "WardrobeCanvas/WardrobePanel/Pages/Page_10/Content");
+    auto* cell = coats->GetChild(0)->GetComponent<dressup::BodySmallItem>();
+    const auto coat = cell->MyDataFormJson;
+    ASSERT_NE(coat->colorId, dressup::ConstNumber::DefaultColor) << "every shown coat has a colour of its own";
+    Click(std::string(kView) + "WardrobeCanvas/WardrobePanel/Pages/Page_10/Content/SmallEquipItem");
+    EXPECT_EQ(Worn("clothes"), coat);
+    EXPECT_EQ(Mask("clothes")->color, Palette(coat->colorId));
+    EXPECT_EQ(Mask("clothes")->sprite->Name(), std::to_string(coat->dressupID) + "white");
+    EXPECT_EQ(Mask("FrontHair")->color, Palette(2)) << "the coat leaves the hair alone";
+}
+
+}  // namespace
