@@ -1,0 +1,185 @@
+// Every clip of the clip table as the game reads it: present, sounding, under full scale, of a
+// sensible length and level, music that loops without a step and sounds like music.
+
+#include <SDL_mixer.h>
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <set>
+#include <sstream>
+#include <string>
+
+#include "ClipTable.h"
+#include "Loudness.h"
+#include "platform/io/Resources.h"
+#include "platform/world/Audio.h"
+#include "platform/world/AudioClip.h"
+#include "tools/Spectrum.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using soundgen::ClipSpec;
+
+const std::vector<ClipSpec>& Table() {
+    static const auto clips = soundgen::ReadClipTable(DRESSCAT_SOUND_TABLE);
+    return clips;
+}
+
+class SoundClipsTest : public ::testing::Test {
+protected:
+    void SetUp() override { engine::Resources::SetRoots({DRESSCAT_GENERATED_RESOURCES}); }
+    void TearDown() override {
+        engine::AudioClip::ClearCache();
+        engine::Resources::SetRoots({});
+    }
+
+    static engine::DecodedSound Decoded(const ClipSpec& spec) {
+        const auto clip = engine::AudioClip::Load(spec.path);
+        if (!clip) {
+            ADD_FAILURE() << spec.path << " is missing";
+            return {};
+        }
+        auto sound = clip->Decode();
+        if (!sound) ADD_FAILURE() << spec.path << " does not decode";
+        return sound ? *sound : engine::DecodedSound{};
+    }
+    static soundgen::Pcm AsPcm(const engine::DecodedSound& sound) { return {sound.rate, sound.channels, sound.samples}; }
+};
+
+TEST_F(SoundClipsTest, EveryClipSoundsUnderFullScaleAtItsLevelAndLength) {
+    ASSERT_FALSE(Table().empty());
+    for (const auto& spec : Table()) {
+        SCOPED_TRACE(spec.path);
+        const auto sound = Decoded(spec);
+        if (sound.samples.empty()) continue;
+        EXPECT_EQ(sound.rate, 44100);
+        EXPECT_EQ(sound.channels, spec.channels);
+        EXPECT_LT(sound.Peak(), 0.99f);
+        EXPECT_GT(sound.Rms(), 0.01f) << "silent";
+        const double loudness = soundgen::MeasureLoudness(AsPcm(sound));
+        // Short peaky effects may stop a little under their target to keep under full scale.
+        EXPECT_LT(std::abs(loudness - spec.loudness), 3.0) << loudness << " LUFS";
+        if (spec.kind == "music") {
+            EXPECT_GE(sound.Seconds(), 30.0);
+            EXPECT_LE(sound.Seconds(), 90.0);
+        } else {
+            EXPECT_LE(sound.Seconds(), spec.loop ? 12.0 : 3.0);
+        }
+    }
+}
+
+// Played end to start, a loop runs into its first sample like any two neighbours do: neither the
+// step between samples nor the bend of the curve there is larger than nearly all the others.
+TEST_F(SoundClipsTest, LoopsRunFromTheirEndIntoTheirStartWithoutAClick) {
+    for (const auto& spec : Table()) {
+        if (!spec.loop) continue;
+        SCOPED_TRACE(spec.path);
+        const auto sound = Decoded(spec);
+        if (sound.samples.empty()) continue;
+        const auto channels = static_cast<std::size_t>(sound.channels);
+        const std::size_t frames = sound.Frames();
+        for (std::size_t c = 0; c < channels; ++c) {
+            // The channel as played twice over, so the seam sits at `frames`.
+            const auto at = [&](std::size_t f) { return sound.samples[(f % frames) * channels + c]; };
+            std::vector<float> steps, bends;
+            for (std::size_t f = 2; f < frames; ++f) {
+                steps.push_back(std::abs(at(f) - at(f - 1)));
+                bends.push_back(std::abs(at(f) - 2 * at(f - 1) + at(f - 2)));
+            }
+            const auto usual = [](std::vector<float> values) {
+                const auto rank = values.begin() + static_cast<long>(values.size() * 999 / 1000);
+                std::nth_element(values.begin(), rank, values.end());
+                return *rank;
+            };
+            EXPECT_LE(std::abs(at(frames) - at(frames - 1)), usual(steps)) << "channel " << c;
+            EXPECT_LE(std::abs(at(frames) - 2 * at(frames - 1) + at(frames - 2)), usual(bends)) << "channel " << c;
+            EXPECT_LE(std::abs(at(frames + 1) - 2 * at(frames) + at(frames - 1)), usual(bends)) << "channel " << c;
+        }
+    }
+}
+
+// Music has its weight in the musical range, not in rumble or hiss, and more than one pitch.
+TEST_F(SoundClipsTest, MusicSpectraSitInTheMusicalRange) {
+    for (const auto& spec : Table()) {
+        if (spec.kind != "music") continue;
+        SCOPED_TRACE(spec.path);
+        const auto sound = Decoded(spec);
+        if (sound.samples.empty()) continue;
+        std::vector<float> mono(sound.Frames());
+        for (std::size_t f = 0; f < mono.size(); ++f) mono[f] = (sound.samples[2 * f] + sound.samples[2 * f + 1]) / 2;
+        constexpr std::size_t kSize = 8192;
+        const auto power = soundtest::PowerSpectrum(mono, kSize);
+        const double binHz = static_cast<double>(sound.rate) / kSize;
+        double total = 0, musical = 0, centroid = 0;
+        for (std::size_t k = 1; k < power.size(); ++k) {
+            const double hz = static_cast<double>(k) * binHz;
+            total += power[k];
+            centroid += hz * power[k];
+            if (hz >= 60 && hz <= 5000) musical += power[k];
+        }
+        centroid /= total;
+        EXPECT_GT(musical / total, 0.9);
+        EXPECT_GT(centroid, 200.0);
+        EXPECT_LT(centroid, 2500.0);
+        // No single bin carries the tune: it is many notes, not a drone.
+        EXPECT_LT(*std::max_element(power.begin() + 1, power.end()) / total, 0.1);
+    }
+}
+
+// The mixer reads every clip as the decoder does: same length on the device's own format.
+TEST_F(SoundClipsTest, TheMixerReadsEveryClip) {
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    ASSERT_TRUE(engine::Audio::Open());
+    int rate = 0, channels = 0;
+    Uint16 format = 0;
+    ASSERT_NE(Mix_QuerySpec(&rate, &format, &channels), 0);
+    for (const auto& spec : Table()) {
+        SCOPED_TRACE(spec.path);
+        const auto clip = engine::AudioClip::Load(spec.path);
+        ASSERT_TRUE(clip);
+        Mix_Chunk* chunk = clip->Chunk();
+        ASSERT_NE(chunk, nullptr);
+        const double seconds = static_cast<double>(chunk->alen) / (rate * channels * SDL_AUDIO_BITSIZE(format) / 8);
+        EXPECT_NEAR(seconds, clip->Length(), 0.01);
+    }
+    engine::Audio::Close();
+}
+
+// The names the game's code plays, read from its sources, each have a row in the table (and so,
+// by the tests above, a file).
+TEST_F(SoundClipsTest, EveryClipTheCodePlaysIsInTheTable) {
+    std::set<std::string> listed;
+    for (const auto& spec : Table()) listed.insert(spec.path);
+    const std::regex load(R"re(AudioClip::Load\("([^"]+)"\))re");
+    const std::regex effect(R"re((PlayAudioEffect|PlayBGaudio)\("([^"]+)"\s*(\+?))re");
+    std::set<std::string> played;
+    for (const auto& entry : fs::recursive_directory_iterator(fs::path(DRESSCAT_SOURCE_DIR) / "src")) {
+        if (entry.path().extension() != ".cpp" && entry.path().extension() != ".h") continue;
+        std::ifstream in(entry.path());
+        std::stringstream text;
+        text << in.rdbuf();
+        const std::string code = text.str();
+        for (std::sregex_iterator it(code.begin(), code.end(), load), end; it != end; ++it) played.insert((*it)[1]);
+        for (std::sregex_iterator it(code.begin(), code.end(), effect), end; it != end; ++it) {
+            const std::string name = "Sound/" + (*it)[2].str();
+            // "cat" + a number: some clip must carry the prefix.
+            if ((*it)[3].length() > 0) {
+                EXPECT_TRUE(std::any_of(listed.begin(), listed.end(), [&](const std::string& p) { return p.rfind(name, 0) == 0; }))
+                    << name << "...";
+            } else {
+                played.insert(name);
+            }
+        }
+    }
+    EXPECT_TRUE(played.contains("Audio/music"));
+    EXPECT_TRUE(played.contains("Audio/click"));
+    for (const auto& name : played) EXPECT_TRUE(listed.contains(name)) << name << " is played but has no clip";
+}
+
+}  // namespace

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <filesystem>
+
+#include "Pcm.h"
+#include "Score.h"
+
+namespace soundgen {
+
+// Plays a score on a General MIDI sound font and records it in stereo.
+//  - once: the notes and their ringing out, cut where it falls 50 dB under the peak;
+//  - looped: exactly the score's length, taken from a second pass so the first bars already
+//    carry the tails of the last ones, and the end runs into the start without a step.
+// Throws std::runtime_error when the font cannot be read.
+Pcm RenderScore(const Score& score, const std::filesystem::path& soundFont, bool looped, int rate);
+
+}  // namespace soundgen
