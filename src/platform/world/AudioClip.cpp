@@ -3,6 +3,7 @@
 #include <SDL_mixer.h>
 #include <spdlog/spdlog.h>
 
+#include <algorithm>
 #include <map>
 
 #include "platform/io/Resources.h"
@@ -32,6 +33,16 @@ std::shared_ptr<AudioClip> AudioClip::Load(std::string_view path) {
     return clip;
 }
 
+std::vector<std::shared_ptr<AudioClip>> AudioClip::LoadAll(std::string_view folder) {
+    std::vector<std::shared_ptr<AudioClip>> clips;
+    for (const auto& file : Resources::ListFolder(folder, {".ogg", ".wav", ".mp3"})) {
+        // A name found under two roots, or with two extensions, is one clip: the first root's.
+        auto clip = Load(std::string(folder) + "/" + file.stem().string());
+        if (clip && std::find(clips.begin(), clips.end(), clip) == clips.end()) clips.push_back(std::move(clip));
+    }
+    return clips;
+}
+
 void AudioClip::ClearCache() {
     for (auto& [path, clip] : Cache()) clip->ReleaseChunk();
     Cache().clear();
@@ -43,19 +54,23 @@ void AudioClip::ReleaseChunk() {
     failed_ = false;
 }
 
+float AudioClip::Length() {
+    if (!length_) length_ = static_cast<float>(SoundFile::Length(file_).value_or(0));
+    return *length_;
+}
+
 Mix_Chunk* AudioClip::Chunk() {
     if (chunk_ != nullptr || failed_ || !Audio::IsOpen()) return chunk_;
+    // A file our own reader refuses never reaches the mixer, which leaks on some damaged files.
+    if (Length() <= 0) {
+        failed_ = true;
+        spdlog::warn("cannot read sound {}", file_.string());
+        return nullptr;
+    }
     chunk_ = Mix_LoadWAV(file_.c_str());
     if (chunk_ == nullptr) {
         failed_ = true;
         spdlog::warn("cannot read sound {}: {}", file_.string(), Mix_GetError());
-        return nullptr;
-    }
-    int frequency = 0, channels = 0;
-    Uint16 format = 0;
-    if (Mix_QuerySpec(&frequency, &format, &channels) != 0 && frequency > 0 && channels > 0) {
-        const int bytesPerSample = (format & 0xFF) / 8;
-        length_ = static_cast<float>(chunk_->alen) / static_cast<float>(frequency * channels * std::max(1, bytesPerSample));
     }
     return chunk_;
 }

@@ -1,22 +1,13 @@
 #include "platform/world/AudioSource.h"
 
-#include <SDL_mixer.h>
-
 #include <algorithm>
 
 #include "platform/core/Time.h"
-#include "platform/world/Audio.h"
 #include "platform/world/AudioClip.h"
 
 namespace engine {
 
-int AudioSource::MixerVolume() const {
-    return mute ? 0 : static_cast<int>(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME);
-}
-
-bool AudioSource::OwnsChannel() const {
-    return channel_ >= 0 && Audio::IsOpen() && clip && Mix_GetChunk(channel_) == clip->Chunk();
-}
+float AudioSource::MixerVolume() const { return mute ? 0 : std::clamp(volume, 0.0f, 1.0f); }
 
 void AudioSource::Play() {
     Stop();
@@ -24,50 +15,41 @@ void AudioSource::Play() {
     playing_ = true;
     paused_ = false;
     startedAt_ = Time::unscaledTime;
-    Mix_Chunk* chunk = clip->Chunk();
-    if (chunk == nullptr) return;
-    channel_ = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
-    if (channel_ >= 0) Mix_Volume(channel_, MixerVolume());
+    lastVolume_ = MixerVolume();
+    voice_ = Audio::Play(clip->Chunk(), loop ? -1 : 0, lastVolume_);
 }
 
 void AudioSource::Stop() {
-    if (OwnsChannel()) Mix_HaltChannel(channel_);
-    channel_ = -1;
+    Audio::Halt(voice_);
+    voice_ = {};
     playing_ = false;
     paused_ = false;
 }
 
 void AudioSource::Pause() {
-    if (OwnsChannel()) Mix_Pause(channel_);
+    Audio::Pause(voice_);
     paused_ = playing_;
 }
 
 void AudioSource::UnPause() {
-    if (OwnsChannel()) Mix_Resume(channel_);
+    Audio::Resume(voice_);
     paused_ = false;
 }
 
 void AudioSource::PlayOneShot(const std::shared_ptr<AudioClip>& oneShot, float volumeScale) {
     if (!oneShot || mute) return;
-    Mix_Chunk* chunk = oneShot->Chunk();
-    if (chunk == nullptr) return;
-    const int channel = Mix_PlayChannel(-1, chunk, 0);
-    if (channel >= 0) Mix_Volume(channel, static_cast<int>(MixerVolume() * std::clamp(volumeScale, 0.0f, 1.0f)));
+    Audio::Play(oneShot->Chunk(), 0, MixerVolume() * std::clamp(volumeScale, 0.0f, 1.0f));
 }
 
 bool AudioSource::IsPlaying() const {
     if (!playing_ || paused_) return false;
-    if (channel_ >= 0 && Audio::IsOpen()) return OwnsChannel() && Mix_Playing(channel_) != 0;
-    // Without a device a sound "plays" for its length (forever when looping).
+    if (Audio::IsOpen() && voice_.channel >= 0) return Audio::IsPlaying(voice_);
+    // Without a device (or a channel) a sound "plays" for its length, forever when looping.
     return loop || (clip && Time::unscaledTime - startedAt_ < clip->Length());
 }
 
 void AudioSource::PlayClipAtPoint(const std::shared_ptr<AudioClip>& clip, Vec3, float volume) {
-    if (!clip) return;
-    Mix_Chunk* chunk = clip->Chunk();
-    if (chunk == nullptr) return;
-    const int channel = Mix_PlayChannel(-1, chunk, 0);
-    if (channel >= 0) Mix_Volume(channel, static_cast<int>(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
+    if (clip) Audio::Play(clip->Chunk(), 0, volume);
 }
 
 void AudioSource::OnEnable() {
@@ -75,7 +57,11 @@ void AudioSource::OnEnable() {
 }
 
 void AudioSource::Update() {
-    if (OwnsChannel()) Mix_Volume(channel_, MixerVolume());
+    // Mute and volume follow the fields from frame to frame.
+    if (const float now = MixerVolume(); now != lastVolume_) {
+        Audio::SetVolume(voice_, now);
+        lastVolume_ = now;
+    }
 }
 
 void AudioSource::OnDisable() { Stop(); }

@@ -4,12 +4,14 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
+#include "platform/world/Audio.h"
 
 namespace engine {
 
 class AudioClip;
 
-// Plays a clip on a mixer channel with a volume, mute and loop.
+// Plays a clip on a mixer channel with a volume, mute and loop. Mute and volume apply at once to
+// a playing sound, so muting and unmuting never restarts it.
 class AudioSource : public Component {
 public:
     std::shared_ptr<AudioClip> clip;
@@ -34,13 +36,13 @@ public:
     void OnDestroy() override;
 
 private:
-    int MixerVolume() const;
-    bool OwnsChannel() const;
+    float MixerVolume() const;
 
-    int channel_ = -1;
+    Audio::Voice voice_;
     bool playing_ = false;
     bool paused_ = false;
     float startedAt_ = 0;
+    float lastVolume_ = -1;
 };
 
 }  // namespace engine
