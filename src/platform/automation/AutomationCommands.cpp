@@ -10,6 +10,7 @@
 #include "platform/automation/PrefsProbe.h"
 #include "platform/automation/RequestError.h"
 #include "platform/automation/RequestFields.h"
+#include "platform/automation/SoundProbe.h"
 #include "platform/core/Node.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
@@ -159,6 +160,8 @@ Outcome Prefs(const RequestFields& f) {
     return Reply({{"value", PrefsProbe::Read(key, type)}});
 }
 
+Outcome Sound(const RequestFields& f) { return Reply(SoundProbe::Describe(f.String("path"), f.OptionalString("file"))); }
+
 Outcome File(const RequestFields& f) {
     const std::string path = f.String("path");
     if (!Files::Resolve(path)) throw RequestError("\"" + path + "\" is not inside the data folder");
@@ -201,7 +204,7 @@ const std::map<std::string, std::function<Outcome(const RequestFields&)>>& Table
     static const std::map<std::string, std::function<Outcome(const RequestFields&)>> table{
         {"step", Step},   {"scene", SceneName}, {"find", Find},   {"tree", Tree},     {"click", Click},
         {"tap", Tap},     {"drag", Drag},       {"key", Key},     {"prefs", Prefs},   {"file", File},
-        {"clock", Clock}, {"events", Events},   {"screenshot", Screenshot},           {"quit", Quit},
+        {"clock", Clock}, {"events", Events},   {"screenshot", Screenshot}, {"sound", Sound},   {"quit", Quit},
     };
     return table;
 }
