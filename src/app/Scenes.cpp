@@ -4,6 +4,7 @@
 #include "app/cathouse/CatHouseScene.h"
 #include "app/loading/LoadingOverlay.h"
 #include "app/start/StartSceneBuilder.h"
+#include "dressup/economy/EconomyTemplates.h"
 #include "dressup/room/RoomTemplates.h"
 #include "dressup/wardrobe/WardrobeTemplates.h"
 #include "platform/core/App.h"
@@ -32,6 +33,7 @@ void RegisterScenes() {
     engine::SceneManager::Register("PUX", BuildCatHouseScene);
     dressup::RegisterWardrobeTemplates();
     dressup::RegisterRoomTemplates();
+    dressup::RegisterEconomyTemplates();
 }
 
 void Boot(engine::App& app) {

@@ -51,7 +51,9 @@ const std::vector<Member> kTextMembers = {{"Number", Kind::Int32}, {"text", Kind
 
 // Every text number the dress-up screens show.
 const std::vector<int> kTextNumbers = {100003, 100007, 100008, 100012, 100013, 100017, 100018, 100019, 100021,
-                                       100022, 100023, 100024, 100025, 100026, 100032, 100033, 100034, 100035};
+                                       100022, 100023, 100024, 100025, 100026, 100032, 100033, 100034, 100035,
+                                       100101, 100102, 100103, 100104, 100105, 100106, 100107, 100108, 100109,
+                                       100110, 100111, 100112, 100113, 100114};
 const char* const kLanguages[] = {"language_English", "language_Chinese", "language_ChineseTraditional"};
 
 enum { kBody = 0, kFace = 1, kFrontHair = 2, kBackground = 3, kSkirt = 5, kBackHair = 6, kFaceDecoration = 7,

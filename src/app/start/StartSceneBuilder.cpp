@@ -10,6 +10,9 @@
 #include "app/views/StoreViewBuilder.h"
 #include "app/views/UiBuild.h"
 #include "app/views/ViewMamager.h"
+#include "dressup/economy/AdsTipWindow.h"
+#include "dressup/economy/EconomyWindowsBuilder.h"
+#include "dressup/economy/RewardWindow.h"
 #include "dressup/wardrobe/PlayerManager.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Canvas.h"
@@ -80,7 +83,9 @@ StartSceneParts BuildStartScene() {
     engine::Node* overlays = ui::Stretched("Overlays", overlayCanvas->GetNode())->GetNode();
     parts.overlayParent = overlays;
     StoreView* store = StoreViewBuilder::Build(overlays);
+    const dressup::EconomyWindowsBuilder::Windows windows = dressup::EconomyWindowsBuilder::BuildWindows(overlays, store);
     engine::Node* popups = ui::Stretched("Good_Parent", overlays)->GetNode();
+    dressup::EconomyWindowsBuilder::BuildCoinAnimtion(overlays);
     PopWindow* pop = PopWindowBuilder::Build(overlays);
     AirShow* clouds = AirShowBuilder::Build(overlays);
 
@@ -92,6 +97,8 @@ StartSceneParts BuildStartScene() {
     viewManager->RoomPlanelView_ = room.view;
     viewManager->StoreView_ = store;
     viewManager->PopWindow_ = pop;
+    viewManager->AdsTipWindow_ = windows.offer->GetNode();
+    viewManager->RewardWindow_ = windows.reward->GetNode();
     viewManager->AirShow_ = clouds;
     managers->AddComponent<SmallTools>();
     MakeDollManager(dress, room, *store, popups);

@@ -16,7 +16,8 @@ void OpenStoreButton::OpenStore() {
     store->ShowStore(true);
     store->GoIap();
     if (!store->CloseButton) return;
-    if (auto* back = store->CloseButton->GetComponent<ReturnButton>()) back->Register();
+    auto* back = store->CloseButton->GetComponent<ReturnButton>();
+    if (back != nullptr && !back->IsRegistered()) back->Register();
 }
 
 }  // namespace app

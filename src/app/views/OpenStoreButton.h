@@ -10,7 +10,7 @@ class OpenStoreButton : public engine::Component {
 public:
     void Awake() override;
 
-private:
+    // Opens the store on its suit list; its close button goes on the back stack unless it is there.
     static void OpenStore();
 };
 

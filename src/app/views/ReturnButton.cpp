@@ -1,5 +1,8 @@
 #include "app/views/ReturnButton.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "app/views/ViewMamager.h"
 #include "dressup/data/EventManager.h"
 #include "platform/ui/Button.h"
@@ -10,10 +13,37 @@ void ReturnButton::Awake() {
     if (auto* button = GetComponent<engine::Button>()) button->onClick.Connect([] { GoBack(); });
 }
 
-void ReturnButton::Register() {
-    dressup::EventManager::Instance().androidBack.push_back([self = engine::Ref<ReturnButton>(this)] {
-        if (self) self->Close();
-    });
+namespace {
+
+// A close action that knows its button, so the button can find it on the stack again.
+struct CloseAction {
+    engine::Ref<ReturnButton> button;
+    void operator()() const {
+        if (button) button->Close();
+    }
+};
+
+bool IsActionOf(const std::function<void()>& action, const ReturnButton* button) {
+    const auto* close = action.target<CloseAction>();
+    return close != nullptr && close->button.Get() == button;
+}
+
+}  // namespace
+
+void ReturnButton::Register() { dressup::EventManager::Instance().androidBack.push_back(CloseAction{this}); }
+
+void ReturnButton::Unregister() {
+    auto& stack = dressup::EventManager::Instance().androidBack;
+    for (auto entry = stack.rbegin(); entry != stack.rend(); ++entry) {
+        if (!IsActionOf(*entry, this)) continue;
+        stack.erase(std::next(entry).base());
+        return;
+    }
+}
+
+bool ReturnButton::IsRegistered() const {
+    const auto& stack = dressup::EventManager::Instance().androidBack;
+    return std::any_of(stack.begin(), stack.end(), [this](const auto& action) { return IsActionOf(action, this); });
 }
 
 void ReturnButton::Close() {

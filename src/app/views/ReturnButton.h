@@ -25,6 +25,11 @@ public:
 
     // Pushes this button's close action onto the back stack.
     void Register();
+    // Takes this button's latest close action off the back stack without running it (its panel
+    // was closed another way).
+    void Unregister();
+    // Whether a close action of this button is on the back stack.
+    bool IsRegistered() const;
     // This button's close action.
     void Close();
     // What a back press does: pop and run the latest close action, then honour JumpToDress.

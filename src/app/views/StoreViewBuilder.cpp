@@ -11,7 +11,6 @@
 namespace app {
 namespace {
 
-constexpr float kOpenSeconds = 0.25f;
 constexpr float kClosedScale = 0.85f;
 
 engine::Toggle* Tab(const std::string& name, engine::Node* parent, float x, const std::string& icon, bool on,
@@ -35,22 +34,6 @@ engine::ScrollRect* SuitList(const std::string& name, engine::Node* parent, bool
     engine::ScrollRect* list = ui::ScrollGrid(rect, true, {420, 520}, {30, 30}, 2);
     rect->GetNode()->SetActive(shown);
     return list;
-}
-
-engine::Tween OpenTween(engine::CanvasGroup* group, engine::Node* panel) {
-    engine::Sequence open = engine::Tweens::NewSequence();
-    open.Append(engine::Tweens::Fade(group, 1.0f, kOpenSeconds).SetEase(engine::Ease::OutQuad));
-    open.Join(engine::Tweens::Scale(panel, 1.0f, kOpenSeconds).SetEase(engine::Ease::OutBack));
-    const engine::Ref<engine::CanvasGroup> target(group);
-    // Only an open store takes the pointer.
-    open.OnUpdate([target] {
-        if (!target) return;
-        target->blocksRaycasts = target->alpha > 0.01f;
-        target->interactable = target->blocksRaycasts;
-    });
-    open.SetTarget(engine::Ref<engine::Object>(group));
-    open.SetAutoKill(false).SetPaused(true);
-    return open;
 }
 
 }  // namespace
@@ -83,7 +66,7 @@ StoreView* StoreViewBuilder::Build(engine::Node* overlays) {
 
     auto* close = ui::Placed("CloseButton", frame->GetNode(), {0, 1}, {70, -60}, {110, 110});
     store->CloseButton = ui::MakeButton(ui::Picture(close, ui::Art("UI/Static/back")));
-    store->StoreViewAnimation = OpenTween(group, panel->GetNode());
+    store->StoreViewAnimation = ui::PopupTween(group, panel->GetNode());
     close->GetNode()->AddComponent<ReturnButton>()->doBack1 = store->StoreViewAnimation;
     return store;
 }

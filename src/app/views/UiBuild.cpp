@@ -2,6 +2,7 @@
 
 #include <spdlog/spdlog.h>
 
+#include "platform/tween/Tweens.h"
 #include "platform/ui/ContentSizeFitter.h"
 #include "platform/ui/GridLayoutGroup.h"
 #include "platform/ui/RectMask2D.h"
@@ -109,6 +110,38 @@ std::shared_ptr<engine::Sprite> Art(const std::string& path) {
     auto sprite = engine::Sprite::Load(path);
     if (!sprite) spdlog::warn("no picture {}", path);
     return sprite;
+}
+
+engine::Tween PopupTween(engine::CanvasGroup* group, engine::Node* panel) {
+    constexpr float kOpenSeconds = 0.25f;
+    engine::Sequence open = engine::Tweens::NewSequence();
+    open.Append(engine::Tweens::Fade(group, 1.0f, kOpenSeconds).SetEase(engine::Ease::OutQuad));
+    open.Join(engine::Tweens::Scale(panel, 1.0f, kOpenSeconds).SetEase(engine::Ease::OutBack));
+    const engine::Ref<engine::CanvasGroup> target(group);
+    open.OnUpdate([target] {
+        if (!target) return;
+        target->blocksRaycasts = target->alpha > 0.01f;
+        target->interactable = target->blocksRaycasts;
+    });
+    open.SetTarget(engine::Ref<engine::Object>(group));
+    open.SetAutoKill(false).SetPaused(true);
+    return open;
+}
+
+Popup MakePopup(const std::string& name, engine::Node* parent, engine::Vec2 size) {
+    constexpr float kClosedScale = 0.85f;
+    Popup popup;
+    popup.root = Stretched(name, parent);
+    engine::Node* node = popup.root->GetNode();
+    popup.group = node->AddComponent<engine::CanvasGroup>();
+    popup.group->alpha = 0;
+    popup.group->blocksRaycasts = false;
+    popup.group->interactable = false;
+    // The backdrop takes the taps meant for what lies below while the window shows.
+    Picture(Stretched("Dim", node), nullptr, {0.25f, 0.12f, 0.2f, 0.55f});
+    popup.panel = Placed("Panel", node, {0.5f, 0.5f}, {0, 0}, size);
+    popup.panel->GetNode()->SetLocalScale({kClosedScale, kClosedScale, 1});
+    return popup;
 }
 
 }  // namespace app::ui

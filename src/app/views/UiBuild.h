@@ -6,7 +6,9 @@
 #include "platform/core/Math.h"
 #include "platform/core/Node.h"
 #include "platform/render/Sprite.h"
+#include "platform/tween/Tween.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
@@ -49,5 +51,17 @@ engine::ScrollRect* ScrollGrid(engine::RectTransform* rect, bool vertical, engin
                                int lineCount);
 
 std::shared_ptr<engine::Sprite> Art(const std::string& path);
+
+// The open tween of a window: played forwards it fades `group` in and grows `panel` to full size;
+// played backwards it closes the window again. The window takes the pointer only while it shows.
+engine::Tween PopupTween(engine::CanvasGroup* group, engine::Node* panel);
+// A window's root: a full-screen, closed (see-through, letting the pointer pass) node holding a
+// dimmed backdrop and a centred panel of `size`, shrunk until its tween opens it.
+struct Popup {
+    engine::RectTransform* root = nullptr;
+    engine::CanvasGroup* group = nullptr;
+    engine::RectTransform* panel = nullptr;
+};
+Popup MakePopup(const std::string& name, engine::Node* parent, engine::Vec2 size);
 
 }  // namespace app::ui

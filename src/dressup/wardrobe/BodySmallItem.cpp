@@ -9,13 +9,13 @@
 #include "dressup/data/EventContent.h"
 #include "dressup/data/EventManager.h"
 #include "dressup/data/JsonManager.h"
+#include "dressup/economy/AdsTipWindow.h"
 #include "dressup/wardrobe/BodyItem.h"
 #include "dressup/wardrobe/ItemFactory.h"
 #include "dressup/wardrobe/PlayerManager.h"
 #include "platform/core/Node.h"
 #include "platform/sdk/Analytics.h"
 #include "platform/ui/Text.h"
-#include "services/AdsController.h"
 
 namespace dressup {
 namespace {
@@ -28,15 +28,6 @@ bool NeverTakenOff(BigEquipTypeID category) {
 engine::Node* MainDoll() {
     PlayerManager* manager = PlayerManager::Instance.Get();
     return manager ? manager->PlayerTransform.Get() : nullptr;
-}
-
-void ShowTip(int number) {
-    app::ViewMamager* views = app::ViewMamager::instance.Get();
-    if (views == nullptr || !views->PopWindow_) {
-        spdlog::warn("no tip window for text {}", number);
-        return;
-    }
-    views->PopWindow_->OnOpen(number);
 }
 
 std::string WithNumber(std::string text, int number) {
@@ -128,18 +119,22 @@ void BodySmallItem::ShowBackground(bool worn) {
     if (background) background->SetSprite(worn ? selectImage : noSelectImage);
 }
 
-// Stands in for the video-unlock window until it exists: the video is asked for directly.
 void BodySmallItem::AskForVideo() {
-    const std::string key = UnlockPropertyKey(*MyDataFormJson);
+    AdsTipWindow* offer = AdsTipWindow::Instance.Get();
+    if (offer == nullptr) {
+        spdlog::warn("no video-offer window for item {}", MyDataFormJson->dressupID);
+        return;
+    }
     const std::string value = std::to_string(static_cast<int>(MyDataFormJson->BigEquipTypeID)) + "_" +
                               std::to_string(MyDataFormJson->dressupID);
-    auto unlock = [self = engine::Ref<BodySmallItem>(this), key, value] {
+    // A won item is put on at once.
+    auto unlock = [self = engine::Ref<BodySmallItem>(this)] {
         if (!self) return;
         self->OnClickBuySucceed();
-        if (!key.empty()) engine::Analytics::Track("sanjian", {{key, value}});
+        if (self->State && !self->IsLocked()) self->OnClickButton();
     };
-    if (services::AdsController::Instance().PlayStimulateAds(std::move(unlock), kVideoPlacement)) return;
-    ShowTip(kNoVideoText);
+    offer->OnOpen(std::move(unlock), childImage ? childImage->GetSprite() : GetMySprite(), "sanjian",
+                  UnlockPropertyKey(*MyDataFormJson), value);
 }
 
 void BodySmallItem::SetLockImage(bool locked) {

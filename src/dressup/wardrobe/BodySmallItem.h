@@ -13,11 +13,9 @@
 namespace dressup {
 
 // One wardrobe cell: the item's thumbnail with its lock and "new" badges. A tap wears the item,
-// takes it off, or asks for a rewarded video while the cell is locked.
+// takes it off, or opens the video offer while the cell is locked.
 class BodySmallItem : public engine::Component, public IBuyBase {
 public:
-    static constexpr const char* kVideoPlacement = "DefaultRewardedVideo";
-    static constexpr int kNoVideoText = 100025;
     static constexpr int kCatLevelText = 100026;
 
     std::shared_ptr<BodyJsonObject> MyDataFormJson;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "dressup/economy/RewardWindow.h"
 #include "dressup/wardrobe/WardrobeFixture.h"
 #include "platform/io/PlayerPrefs.h"
 
@@ -23,9 +24,12 @@ TEST_F(WardrobeCellTest, ItemUnlockedInAnEarlierRunStartsUnlocked) {
     EXPECT_EQ(neverUnlocked->BuyType(), CoinType::Gold);
 }
 
-TEST_F(WardrobeCellTest, LockedCellAsksForAVideoAndChangesNothingUntilItPaysOut) {
+TEST_F(WardrobeCellTest, LockedCellOffersAVideoThenUnlocksShowsAndWearsTheItem) {
     BodySmallItem* cell = Cell(Item(1203, Category::上衣, 0));
     Tap(cell);
+    EXPECT_TRUE(AdsTipWindow::Instance->IsOpen());
+    EXPECT_EQ(ads.asked, 0) << "the offer comes first";
+    WatchVideo();
     EXPECT_EQ(ads.asked, 1);
     EXPECT_EQ(ads.placement, "DefaultRewardedVideo");
     EXPECT_TRUE(cell->IsLocked());
@@ -36,33 +40,40 @@ TEST_F(WardrobeCellTest, LockedCellAsksForAVideoAndChangesNothingUntilItPaysOut)
 
     ASSERT_TRUE(ads.reward);
     ads.reward();
-    cell->OnClickBuySucceed();
     EXPECT_FALSE(cell->IsLocked());
-    EXPECT_TRUE(cell->State) << "the next tap wears it";
+    EXPECT_FALSE(AdsTipWindow::Instance->IsOpen());
+    EXPECT_TRUE(dressup::RewardWindow::Current()->IsOpen());
+    EXPECT_EQ(dressup::RewardWindow::Current()->rewardIcon->GetSprite(), cell->childImage->GetSprite());
+    ASSERT_EQ(worn.size(), 1u) << "a won item is put on at once";
+    EXPECT_EQ(worn[0].item->dressupID, 1203);
+    EXPECT_EQ(worn[0].doll, doll);
+    EXPECT_EQ(Registered(8), cell);
     const std::string saved = ReadData("BodyJsonSave/BodyItemSave.json");
     EXPECT_EQ(saved.find("1203"), saved.rfind("1203")) << "written once: " << saved;
     EXPECT_NE(saved.find("1203"), std::string::npos);
     EXPECT_EQ(CountTracked("PopularProduct_上衣_1203"), 1);
+    EXPECT_EQ(CountTracked("GameEvent_FirstWatchAds"), 1);
     ASSERT_EQ(CountTracked("sanjian"), 1);
     for (const auto& event : engine::EventLog::Events()) {
         if (event.name != "sanjian") continue;
         EXPECT_EQ(event.props.value("sanjian_shangyi", ""), "8_1203");
     }
-
-    Tap(cell);
-    ASSERT_EQ(worn.size(), 1u);
-    EXPECT_EQ(worn[0].item->dressupID, 1203);
-    EXPECT_EQ(worn[0].doll, doll);
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("rewardAdsCount"), 1);
 }
 
-TEST_F(WardrobeCellTest, NoVideoReadyShowsTheTipAndKeepsTheLock) {
+TEST_F(WardrobeCellTest, NoVideoReadyShowsTheTipAndKeepsTheLockAndTheOffer) {
     ads.videoReady = false;
     BodySmallItem* cell = Cell(Item(1203, Category::上衣, 0));
     Tap(cell);
+    WatchVideo();
     EXPECT_EQ(TipShown(), "no video");
+    EXPECT_TRUE(AdsTipWindow::Instance->IsOpen());
     EXPECT_TRUE(cell->IsLocked());
     EXPECT_TRUE(cell->State);
     EXPECT_TRUE(worn.empty());
+    // The back key still closes the offer.
+    dressup::EventManager::Instance().OnAndroidReturn();
+    EXPECT_FALSE(AdsTipWindow::Instance->IsOpen());
 }
 
 TEST_F(WardrobeCellTest, WearingBOfTheSameSlotDeselectsA) {

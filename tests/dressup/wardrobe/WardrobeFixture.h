@@ -10,6 +10,9 @@
 #include "app/views/PopWindow.h"
 #include "app/views/ViewMamager.h"
 #include "dressup/DressupFixture.h"
+#include "dressup/economy/AdsTipWindow.h"
+#include "dressup/economy/EconomyWindowsBuilder.h"
+#include "dressup/economy/RewardWindow.h"
 #include "dressup/data/DataManager.h"
 #include "dressup/data/EventManager.h"
 #include "dressup/wardrobe/BodyItem.h"
@@ -55,7 +58,8 @@ private:
     Script& script_;
 };
 
-// Wardrobe cells on their pages next to a doll, with a tip window, scripted videos and texts.
+// Wardrobe cells on their pages next to a doll, with the tip, offer and reward windows, scripted
+// videos and texts.
 class WardrobeFixture : public DressupFixture {
 protected:
     struct Worn {
@@ -78,6 +82,8 @@ protected:
         auto* pop = window->AddComponent<app::PopWindow>();
         pop->TipText = engine::Node::Create("TipText", window)->AddComponent<engine::Text>();
         views->PopWindow_ = pop;
+        const auto windows = dressup::EconomyWindowsBuilder::BuildWindows(engine::Node::Create("Overlays"), nullptr);
+        views->RewardWindow_ = windows.reward->GetNode();
 
         auto* manager = engine::Node::Create("PlayerManager")->AddComponent<dressup::PlayerManager>();
         doll = engine::Node::Create("Player");
@@ -124,6 +130,8 @@ protected:
     }
 
     static void Tap(dressup::BodySmallItem* cell) { cell->button->onClick.Emit(); }
+    // The offer window's watch button, as the player presses it.
+    static void WatchVideo() { dressup::AdsTipWindow::Instance->WatchVideoBtn->onClick.Emit(); }
 
     std::string TipShown() const { return app::ViewMamager::instance->PopWindow_->TipText->GetText(); }
 

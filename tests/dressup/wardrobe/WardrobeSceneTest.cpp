@@ -5,6 +5,7 @@
 #include "app/views/PanelManager.h"
 #include "app/views/PopWindow.h"
 #include "dressup/data/JsonManager.h"
+#include "dressup/economy/AdsTipWindow.h"
 #include "dressup/wardrobe/BodyItem.h"
 #include "dressup/wardrobe/BodySmallItem.h"
 #include "dressup/wardrobe/PlayerManager.h"
@@ -84,6 +85,9 @@ TEST_F(WardrobeSceneTest, TabsShowTheLoadedPagesAndCellsDressTheDoll) {
         }
         ASSERT_NE(locked, nullptr) << "the first row holds a locked top";
         Tap(locked->GetNode());
+        Step(20);
+        ASSERT_TRUE(dressup::AdsTipWindow::Instance->IsOpen());
+        Tap(dressup::AdsTipWindow::Instance->WatchVideoBtn->GetNode());
         EXPECT_TRUE(locked->IsLocked()) << "no video is ready in this run";
         EXPECT_TRUE(locked->State);
         EXPECT_EQ(app::ViewMamager::instance->PopWindow_->TipText->GetText(), app::TextManager::Instance()(100025));
