@@ -32,6 +32,7 @@
 #include "platform/world/Graphics.h"
 #include "services/AdsController.h"
 #include "services/MonoHelper.h"
+#include "support/ScreenCentre.h"
 #include "support/TempFolder.h"
 
 namespace apptest {
@@ -107,17 +108,7 @@ protected:
         return node;
     }
 
-    // The node's screen centre, in screen pixels.
-    static engine::Vec2 ScreenCentre(engine::Node* node) {
-        auto* rect = node->GetComponent<engine::RectTransform>();
-        engine::Vec3 corners[4];
-        rect->GetWorldCorners(corners);
-        const engine::Vec3 centre = (corners[0] + corners[2]) * 0.5f;
-        engine::Canvas* canvas = engine::Canvas::LayerOf(node);
-        const engine::Camera* camera = canvas ? canvas->EventCamera() : nullptr;
-        if (camera == nullptr) return centre.xy();
-        return camera->WorldToScreenPoint(centre).xy();
-    }
+    static engine::Vec2 ScreenCentre(engine::Node* node) { return testsupport::ScreenCentre(node); }
 
     // A finger press and release on the node, as a player taps it.
     void Click(const std::string& name) {

@@ -93,7 +93,7 @@ AdsTipWindow* BuildOffer(engine::Node* overlays, app::StoreView* store) {
     window->WatchVideoBtn = PillButton("WatchVideoBtn", panel, {0.5f, 0}, {0, 330}, &watchLabel);
     window->WatchVideoText = watchLabel;
     engine::Text* allLabel = nullptr;
-    window->GoToBuyAllBtn = PillButton("GoToBuyAllBtn", panel, {0.5f, 0}, {0, 150}, &allLabel, ui::kMint);
+    window->GoToBuyAllBtn = PillButton("GoToBuyAllBtn", panel, {0.5f, 0}, {0, 150}, &allLabel, engine::Color::Hex(0xD9CCFF));
     window->OpenAllText = allLabel;
     window->CloseBtn = CloseCorner("CloseBtn", panel, window->windowTween);
     return window;

@@ -66,7 +66,7 @@ protected:
         options.headless = true;
         options.language = language.value_or(engine::SystemLanguage::English);
         engine::Device::Configure(options, "en_US.UTF-8");
-        engine::AdMediation::Install(*app_, std::make_unique<engine::TestAdBackend>(engine::AdsMode::Always));
+        engine::AdMediation::Install(*app_, std::make_unique<engine::TestAdBackend>(adsMode, videoSeconds));
         engine::Analytics::Install(*app_);
         app::Boot(*app_);
         for (int i = 0; i < 200 && engine::SceneManager::ActiveSceneName() != "Start"; ++i) Step();
@@ -97,6 +97,9 @@ protected:
     }
 
     std::unique_ptr<engine::App> app_;
+    // Whether the test adverts are available in the next launch.
+    engine::AdsMode adsMode = engine::AdsMode::Always;
+    float videoSeconds = engine::TestAdBackend::kVideoSeconds;
 
 private:
     std::vector<std::filesystem::path> savedRoots_;
