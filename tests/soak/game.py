@@ -1,0 +1,68 @@
+"""The game as a separate process, driven line by line through its automation driver."""
+
+import json
+import os
+import signal
+import subprocess
+import threading
+
+
+class GameEnded(Exception):
+    """The game ended (or was killed) before it answered."""
+
+
+class Game:
+    def __init__(self, program, data_dir, extra=(), log=None):
+        args = [program, "--headless", "--automation", "--data-dir", str(data_dir),
+                "--fake-clock", "2026-03-01T08:00:00", "--ads", "always", *extra]
+        env = dict(os.environ, SDL_VIDEODRIVER="dummy", SDL_AUDIODRIVER="dummy")
+        self.process = subprocess.Popen(args, stdin=subprocess.PIPE, stdout=subprocess.PIPE,
+                                        stderr=log if log is not None else subprocess.DEVNULL,
+                                        env=env, text=True, encoding="utf-8", errors="replace")
+        self.next_id = 0
+        self.lock = threading.Lock()
+
+    def request(self, cmd, **fields):
+        """Sends one request and waits for its answer; raises GameEnded when none comes."""
+        self.next_id += 1
+        line = json.dumps({"id": self.next_id, "cmd": cmd, **fields})
+        try:
+            self.process.stdin.write(line + "\n")
+            self.process.stdin.flush()
+        except (BrokenPipeError, OSError, ValueError) as error:
+            raise GameEnded(str(error)) from error
+        while True:
+            answer = self.process.stdout.readline()
+            if not answer:
+                raise GameEnded("no answer to " + line)
+            try:
+                reply = json.loads(answer)
+            except json.JSONDecodeError:
+                continue
+            if reply.get("id") == self.next_id:
+                return reply
+
+    def kill(self):
+        with self.lock:
+            if self.process.poll() is None:
+                self.process.send_signal(signal.SIGKILL)
+        self.process.wait()
+        for stream in (self.process.stdin, self.process.stdout):
+            try:
+                stream.close()
+            except OSError:
+                pass
+
+    def kill_after(self, seconds):
+        """Kills the game `seconds` from now, whatever it is doing then."""
+        timer = threading.Timer(seconds, self.kill)
+        timer.daemon = True
+        timer.start()
+        return timer
+
+    def quit(self, timeout=60):
+        try:
+            self.request("quit")
+        except GameEnded:
+            pass
+        return self.process.wait(timeout=timeout)
