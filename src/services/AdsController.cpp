@@ -3,22 +3,6 @@
 #include "platform/device/AdStateBridge.h"
 
 namespace services {
-namespace {
-
-std::unique_ptr<AdsController>& Slot() {
-    static std::unique_ptr<AdsController> slot;
-    return slot;
-}
-
-}  // namespace
-
-AdsController& AdsController::Instance() {
-    if (!Slot()) Slot() = std::make_unique<AdsController>();
-    return *Slot();
-}
-
-void AdsController::DropInstance() { Slot().reset(); }
-
 void AdsController::Init(std::unique_ptr<IAds> ads) {
     if (ads_ || !ads) return;
     ads_ = std::move(ads);

@@ -2,15 +2,14 @@
 
 #include <memory>
 
+#include "platform/core/SingleTon.h"
 #include "services/IAds.h"
 
 namespace services {
 
 // The one ad facade of both games. The first back end it is given stays for the process.
-class AdsController {
+class AdsController : public engine::SingleTon<AdsController> {
 public:
-    static AdsController& Instance();
-
     // Keeps `ads` unless a back end is already set, then initialises it.
     void Init(std::unique_ptr<IAds> ads);
     // The back end, or null before Init.
@@ -24,9 +23,6 @@ public:
     bool PlayStimulateAds(std::function<void()> callback, const std::string& placement);
     void ShowBanner(int position);
     void HideBanner();
-
-    // Forgets the back end (tests only: the game keeps it for the process).
-    static void DropInstance();
 
 private:
     std::unique_ptr<IAds> ads_;

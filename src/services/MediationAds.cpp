@@ -5,7 +5,6 @@
 #include <memory>
 #include <utility>
 
-#include "app/loading/Loading.h"
 #include "platform/sdk/AdMediation.h"
 #include "services/AdsController.h"
 #include "services/MonoHelper.h"
@@ -45,7 +44,7 @@ void MediationAds::InitAds() {
                             engine::AdUnit::Banner});
     service->onRewardedVideoClosed.Connect([] { AdsController::Instance().OnCloseRewardVideo(); });
     service->onInterstitialClosed.Connect([] { AdsController::Instance().OnCloseInterVideo(); });
-    if (app::Loading* loading = app::Loading::Instance.Get()) loading->StartCoroutine(LoadInterstitialLater());
+    if (engine::Component* host = MonoHelper::SceneHost.Get()) host->StartCoroutine(LoadInterstitialLater());
 }
 
 bool MediationAds::PlayStimulateAds(std::function<void()> callback, const std::string& placement) {

@@ -15,6 +15,10 @@ public:
     // The host, created when missing (it dies with its scene).
     static MonoHelper* Instance();
 
+    // The component the current dress-up scene lends for the ad back end's routines (its loading
+    // component); none once that is destroyed.
+    static inline engine::Ref<engine::Component> SceneHost;
+
     std::int16_t CurruntChaTime = 90;
     bool CanPlayChaP = false;
 

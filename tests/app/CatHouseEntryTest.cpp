@@ -1,5 +1,5 @@
 #include "app/StartSceneFixture.h"
-#include "app/views/PanelManager.h"
+#include "dressup/wardrobe/PanelManager.h"
 
 namespace apptest {
 namespace {
@@ -33,7 +33,7 @@ TEST_F(CatHouseEntryTest, TheCatButtonClearsTheDressUpDataClosesTheCloudsAndLoad
     auto& data = dressup::DataManager::Instance();
     data.GridEquipToTransform()[dressup::BigEquipTypeID::上衣] = engine::SceneManager::Find("Player");
     data.BodyJson().Set(1, std::make_shared<dressup::BodyJsonObject>());
-    app::PanelManager::Instance().EquipDic_Camvas[dressup::BigEquipTypeID::上衣] = nullptr;
+    dressup::PanelManager::Instance().EquipDic_Camvas[dressup::BigEquipTypeID::上衣] = nullptr;
     dressup::ItemFactory::Instance().SaveItems.emplace_back(nullptr);
     dressup::EventManager::Instance().androidBack.push_back([] {});
 
@@ -41,7 +41,7 @@ TEST_F(CatHouseEntryTest, TheCatButtonClearsTheDressUpDataClosesTheCloudsAndLoad
     EXPECT_EQ(ads.bannerHidden, 1);
     EXPECT_TRUE(data.GridEquipToTransform().empty());
     EXPECT_TRUE(data.BodyJson().Empty());
-    EXPECT_TRUE(app::PanelManager::Instance().EquipDic_Camvas.empty());
+    EXPECT_TRUE(dressup::PanelManager::Instance().EquipDic_Camvas.empty());
     EXPECT_TRUE(dressup::ItemFactory::Instance().SaveItems.empty());
     EXPECT_FALSE(dressup::EventManager::Exists());
     EXPECT_TRUE(app::ViewMamager::instance->AirShow_->GetNode()->ActiveSelf());
@@ -52,6 +52,8 @@ TEST_F(CatHouseEntryTest, TheCatButtonClearsTheDressUpDataClosesTheCloudsAndLoad
     EXPECT_EQ(engine::SceneManager::ActiveSceneName(), "PUX");
     EXPECT_FALSE(dressup::DataManager::Exists());
     EXPECT_FALSE(dressup::ItemFactory::Exists());
+    EXPECT_TRUE(app::TextManager::Exists()) << "process singletons stay";
+    EXPECT_TRUE(services::AdsController::Exists());
 }
 
 }  // namespace

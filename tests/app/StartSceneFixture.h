@@ -8,9 +8,10 @@
 #include <string>
 
 #include "app/loading/TextManager.h"
-#include "app/start/StartSceneBuilder.h"
+#include "root/Scenes.h"
+#include "root/start/StartSceneBuilder.h"
 #include "app/views/AnimatorOverCallMgr.h"
-#include "app/views/PanelManager.h"
+#include "dressup/wardrobe/PanelManager.h"
 #include "app/views/ResourcesManager.h"
 #include "app/views/ViewMamager.h"
 #include "app/RecordingAds.h"
@@ -19,6 +20,7 @@
 #include "dressup/wardrobe/ItemFactory.h"
 #include "platform/core/App.h"
 #include "platform/core/SceneManager.h"
+#include "platform/core/SingletonScopes.h"
 #include "platform/io/DataFolder.h"
 #include "platform/io/PlayerPrefs.h"
 #include "platform/io/Resources.h"
@@ -51,6 +53,7 @@ protected:
         engine::Resources::SetRoots({std::filesystem::path(DRESSCAT_SOURCE_DIR) / "Resources",
                                      std::filesystem::path(DRESSCAT_GENERATED_RESOURCES)});
         DropSingletons();
+        app::RegisterScenes();
     }
 
     ~StartSceneFixture() override {
@@ -146,16 +149,7 @@ protected:
     app::StartSceneParts parts;
 
 private:
-    static void DropSingletons() {
-        services::AdsController::DropInstance();
-        dressup::DataManager::DropInstance();
-        dressup::EventManager::DropInstance();
-        dressup::ItemFactory::DropInstance();
-        app::PanelManager::DropInstance();
-        app::AnimatorOverCallMgr::DropInstance();
-        app::ResourcesManager::DropInstance();
-        app::TextManager::DropInstance();
-    }
+    static void DropSingletons() { engine::SingletonScopes::DropAll(); }
 
     std::unique_ptr<engine::App> app_;
     std::vector<std::filesystem::path> savedRoots_;

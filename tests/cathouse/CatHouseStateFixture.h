@@ -14,6 +14,7 @@
 #include "cathouse/core/PUX_Tips.h"
 #include "cathouse/core/PanelController.h"
 #include "platform/core/App.h"
+#include "platform/core/SingletonScopes.h"
 #include "platform/core/WallClock.h"
 #include "platform/io/PlayerPrefs.h"
 #include "support/TempFolder.h"
@@ -29,12 +30,14 @@ protected:
         engine::PlayerPrefs::Open(folder_);
         clock = std::make_shared<engine::FakeWallClock>(Moment(2026, 3, 1, 12), std::chrono::minutes(0), false);
         engine::WallClock::Set(clock);
-        Drop();
+        engine::SingletonScopes::DropAll();
+        PUX_Cat::EventCenter::RemoveAll();
         PUX_Cat::PUX_Tips::SetSink([this](const std::string& text) { tips.push_back(text); });
     }
     ~CatHouseStateFixture() override {
         PUX_Cat::PUX_Tips::SetSink(nullptr);
-        Drop();
+        engine::SingletonScopes::DropAll();
+        PUX_Cat::EventCenter::RemoveAll();
         engine::WallClock::Set(nullptr);
         engine::PlayerPrefs::Close();
         std::error_code ec;
@@ -49,10 +52,7 @@ protected:
     // What leaving the scene and coming back does to the cat house's memory.
     static void Drop() {
         PUX_Cat::EventCenter::RemoveAll();
-        PUX_Cat::PUX_DataManager::DropInstance();
-        PUX_Cat::PUX_AssetManager::DropInstance();
-        PUX_Cat::PUX_PrefsStore::DropInstance();
-        PUX_Cat::PanelController::DropInstance();
+        engine::SingletonScopes::Drop(engine::SingletonScope::CatHouse);
     }
 
     static PUX_Cat::PUX_DataManager& Data() { return PUX_Cat::PUX_DataManager::Instance(); }

@@ -13,6 +13,7 @@
 #include "dressup/wardrobe/ItemFactory.h"
 #include "platform/core/App.h"
 #include "platform/core/Component.h"
+#include "platform/core/SingletonScopes.h"
 #include "platform/io/DataFolder.h"
 #include "platform/io/PlayerPrefs.h"
 #include "platform/io/Resources.h"
@@ -22,7 +23,7 @@
 namespace dressuptest {
 
 // A fresh app, data folder and preference store per test, with resources from a throw-away
-// folder searched before the game's own tables. The dress-up singletons start empty.
+// folder searched before the game's own tables. Every singleton starts empty.
 class DressupFixture : public ::testing::Test {
 protected:
     DressupFixture() : savedRoots_(engine::Resources::Roots()) {
@@ -47,11 +48,7 @@ protected:
         std::filesystem::remove_all(resourceFolder_, ec);
     }
 
-    static void ResetSingletons() {
-        dressup::DataManager::DropInstance();
-        dressup::EventManager::DropInstance();
-        dressup::ItemFactory::DropInstance();
-    }
+    static void ResetSingletons() { engine::SingletonScopes::DropAll(); }
 
     // Writes a resource that hides the game's own one of the same path.
     void PutResource(const std::string& relative, const std::string& content) const {

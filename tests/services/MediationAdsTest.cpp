@@ -7,6 +7,7 @@
 
 #include "platform/core/App.h"
 #include "platform/core/Node.h"
+#include "platform/core/SingletonScopes.h"
 #include "platform/device/AdStateBridge.h"
 #include "platform/io/DataFolder.h"
 #include "platform/io/PlayerPrefs.h"
@@ -65,12 +66,12 @@ protected:
         auto service = std::make_unique<FakeMediation>();
         sdk = service.get();
         engine::AdMediation::SetCurrent(std::move(service));
-        AdsController::DropInstance();
+        engine::SingletonScopes::DropAll();
         AdsController::Instance().Init(std::make_unique<services::MediationAds>("0a1b2c3d", "DefaultInterstitial",
                                                                                 "DefaultBanner"));
     }
     ~MediationAdsTest() override {
-        AdsController::DropInstance();
+        engine::SingletonScopes::DropAll();
         engine::AdMediation::SetCurrent(nullptr);
         engine::EventLog::Reset();
         engine::PlayerPrefs::Close();

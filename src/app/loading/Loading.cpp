@@ -3,12 +3,7 @@
 #include <spdlog/spdlog.h>
 
 #include "app/loading/TextManager.h"
-#include "dressup/data/Archive.h"
-#include "dressup/data/JsonManager.h"
-#include "dressup/wardrobe/PlayerManager.h"
 #include "platform/core/Node.h"
-#include "platform/core/Scene.h"
-#include "platform/core/SceneManager.h"
 #include "platform/sdk/Analytics.h"
 #include "services/AdsController.h"
 #include "services/MonoHelper.h"
@@ -17,6 +12,7 @@ namespace app {
 
 void Loading::Awake() {
     Instance = this;
+    services::MonoHelper::SceneHost = this;
     services::MonoHelper::InitAds();
 }
 
@@ -27,18 +23,11 @@ engine::Routine Loading::LoadingRoutine() {
     co_await WaitForLanguage();
     co_await MoveBarTo(pos * 0.9f);
     co_await WaitForAgreement();
-    auto& json = dressup::JsonManager::Instance();
-    co_await json.InitDefaultRoom();
-    co_await MoveBarTo(pos * 0.7f);
-    co_await json.InitTotalDress();
-    co_await MoveBarTo(pos * 0.5f);
-    co_await json.InitTotalRoom();
-    co_await MoveBarTo(pos * 0.3f);
-    co_await json.InitAlreadyTao();
-    co_await MoveBarTo(pos * 0.1f);
-    co_await json.InitTotalSuit();
-    co_await MoveBarTo(pos * 0.0f);
-    FinalStep();
+    for (const LoadStep& step : loadSteps) {
+        if (step.load) co_await step.load();
+        co_await MoveBarTo(pos * step.barAfter);
+    }
+    if (onLoaded) onLoaded();
 }
 
 void Loading::SetUpAnalytics() {
@@ -107,20 +96,6 @@ void Loading::OpenTheViews() {
         if (!item) continue;
         if (auto* image = item->GetComponent<engine::Image>()) image->SetEnabled(false);
     }
-}
-
-void Loading::FinalStep() {
-    if (dressup::Archive::GetIsFirstEnterGame()) {
-        dressup::Archive::SetIsFirstEnterGame();
-        engine::Analytics::Track("GameEvent_FirstEnter");
-    }
-    if (!dressup::Archive::GetAppearGood()) {
-        // The rating timer of the rating prompt goes here once that prompt exists; the object
-        // already survives scene changes.
-        if (engine::SceneManager::KeptScene().FindRoot("TotalTime") == nullptr)
-            engine::SceneManager::DontDestroyOnLoad(engine::Node::Create("TotalTime"));
-    }
-    dressup::PlayerManager::isAppear = true;
 }
 
 }  // namespace app

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "platform/core/Component.h"
@@ -32,6 +33,17 @@ public:
     std::vector<engine::Ref<engine::Canvas>> CanvasArray_Static_700;
     engine::Ref<engine::Node> LoadingView;
 
+    // One of the game's loaders, run once the player has agreed, and where the bar goes after it
+    // (a fraction of `pos`).
+    struct LoadStep {
+        std::function<engine::Routine()> load;
+        float barAfter = 0;
+    };
+    // The game's loaders in order and its final step: the game fills them in when it builds
+    // the scene, since the shell knows no game.
+    std::vector<LoadStep> loadSteps;
+    std::function<void()> onLoaded;
+
     void Awake() override;
     void Start() override;
 
@@ -44,7 +56,6 @@ private:
     engine::Routine WaitForAgreement();
     void SetUpAnalytics();
     void OpenTheViews();
-    void FinalStep();
 };
 
 }  // namespace app

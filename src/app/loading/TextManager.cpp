@@ -5,32 +5,20 @@
 #include <stdexcept>
 #include <vector>
 
-#include "dressup/data/LeaguageJsonObject.h"
-#include "dressup/data/RecordsJson.h"
+#include "app/loading/LeaguageJsonObject.h"
 #include "platform/core/Node.h"
 #include "platform/device/Device.h"
 #include "platform/io/Resources.h"
 #include "platform/io/TableText.h"
 
 namespace app {
-namespace {
-
-std::unique_ptr<TextManager>& Slot() {
-    static std::unique_ptr<TextManager> slot;
-    return slot;
-}
-
-}  // namespace
 
 TextManager& TextManager::Instance() {
-    if (!Slot()) {
-        Slot() = std::make_unique<TextManager>();
-        Slot()->Init();
-    }
-    return *Slot();
+    const bool fresh = !Exists();
+    TextManager& manager = SingleTon::Instance();
+    if (fresh) manager.Init();
+    return manager;
 }
-
-void TextManager::DropInstance() { Slot().reset(); }
 
 void TextManager::Init() {
     std::lock_guard guard(lock_);
@@ -61,7 +49,7 @@ void TextManager::ReadTable(const char* table) {
     TextDictionary.clear();
     const auto text = engine::Resources::LoadText(table);
     if (!text) throw std::runtime_error(std::string("the language table ") + table + " is missing");
-    std::vector<dressup::LeaguageJsonObject> rows;
+    std::vector<LeaguageJsonObject> rows;
     if (!engine::TableText::Read(*text, rows, table))
         throw std::runtime_error(std::string("the language table ") + table + " cannot be read");
     for (auto& row : rows) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <unordered_map>
 
+#include "platform/core/SingleTon.h"
 #include "platform/render/Font.h"
 #include "platform/ui/Text.h"
 
@@ -12,8 +13,9 @@ namespace app {
 
 // The dress-up game's language table: every visible text is looked up by number. The language is
 // chosen once per process from the system language.
-class TextManager {
+class TextManager : public engine::SingleTon<TextManager> {
 public:
+    // The manager, made and initialised on first use.
     static TextManager& Instance();
 
     bool HaveInit = false;
@@ -26,8 +28,6 @@ public:
     void Init();
     // The text of `number` (empty when unknown); switches `target`'s font to the current one.
     std::string operator()(int number, engine::Text* target = nullptr);
-    // Forgets the table, for a fresh choice in tests.
-    static void DropInstance();
 
 private:
     void ReadTable(const char* table);

@@ -3,7 +3,7 @@
 #include <map>
 #include <string>
 
-#include "dressup/data/SingleTon.h"
+#include "platform/core/SingleTon.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Signal.h"
 #include "platform/world/Animator.h"
@@ -19,7 +19,7 @@ struct AnimatorOverCallEntry {
 
 // Keeps the end-of-animation callbacks of every animator that has one, keyed by the decimal
 // instance id of the animator's object.
-class AnimatorOverCallMgr : public dressup::SingleTon<AnimatorOverCallMgr> {
+class AnimatorOverCallMgr : public engine::SingleTon<AnimatorOverCallMgr> {
 public:
     static constexpr const char* kEventName = "OverCall";
 

@@ -3,13 +3,13 @@
 #include <memory>
 #include <string_view>
 
-#include "dressup/data/SingleTon.h"
+#include "platform/core/SingleTon.h"
 #include "platform/render/Sprite.h"
 
 namespace app {
 
 // Loads interface pictures, the localised ones from the language's own set.
-class ResourcesManager : public dressup::SingleTon<ResourcesManager> {
+class ResourcesManager : public engine::SingleTon<ResourcesManager> {
 public:
     // "MultiLeaguageUI/Cn/" + name for Chinese (6) and simplified Chinese (40), else "MultiLeaguageUI/En/" + name.
     std::shared_ptr<engine::Sprite> LoadImage(std::string_view name);

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <iterator>
 
+#include "app/views/BackStack.h"
 #include "app/views/ViewMamager.h"
-#include "dressup/data/EventManager.h"
 #include "platform/ui/Button.h"
 
 namespace app {
@@ -30,10 +30,13 @@ bool IsActionOf(const std::function<void()>& action, const ReturnButton* button)
 
 }  // namespace
 
-void ReturnButton::Register() { dressup::EventManager::Instance().androidBack.push_back(CloseAction{this}); }
+void ReturnButton::Register() {
+    if (BackStack::Current) BackStack::Current().push_back(CloseAction{this});
+}
 
 void ReturnButton::Unregister() {
-    auto& stack = dressup::EventManager::Instance().androidBack;
+    if (!BackStack::Current) return;
+    auto& stack = BackStack::Current();
     for (auto entry = stack.rbegin(); entry != stack.rend(); ++entry) {
         if (!IsActionOf(*entry, this)) continue;
         stack.erase(std::next(entry).base());
@@ -42,7 +45,8 @@ void ReturnButton::Unregister() {
 }
 
 bool ReturnButton::IsRegistered() const {
-    const auto& stack = dressup::EventManager::Instance().androidBack;
+    if (!BackStack::Current) return false;
+    const auto& stack = BackStack::Current();
     return std::any_of(stack.begin(), stack.end(), [this](const auto& action) { return IsActionOf(action, this); });
 }
 
@@ -56,7 +60,7 @@ void ReturnButton::Close() {
 }
 
 void ReturnButton::GoBack() {
-    dressup::EventManager::Instance().OnAndroidReturn();
+    if (BackStack::PopAndRun) BackStack::PopAndRun();
     if (ViewMamager::instance) ViewMamager::instance->JumpToDressNextFrame();
 }
 

@@ -4,13 +4,10 @@
 #include <cmath>
 #include <string>
 
-#include "app/views/PanelManager.h"
 #include "app/views/ResourcesManager.h"
 #include "app/views/ViewMamager.h"
-#include "dressup/data/DataManager.h"
-#include "dressup/data/EventManager.h"
-#include "dressup/wardrobe/ItemFactory.h"
 #include "platform/core/SceneManager.h"
+#include "platform/core/SingletonScopes.h"
 #include "platform/io/PlayerPrefs.h"
 #include "services/AdScheduleMgr.h"
 #include "services/AdsController.h"
@@ -31,15 +28,6 @@ void SetSprite(const engine::Ref<engine::Image>& image, std::shared_ptr<engine::
 
 int StartGameView::HighestCatLevel() {
     return std::clamp(engine::PlayerPrefs::GetInt(kCatLevelKey, 1), 1, kMaxCatLevel);
-}
-
-void StartGameView::ClearDressupData() {
-    PanelManager::Instance().ClearPages();
-    dressup::DataManager::Instance().ClearSceneData();
-    auto& factory = dressup::ItemFactory::Instance();
-    factory.RoomSaveItems.clear();
-    factory.SaveItems.clear();
-    dressup::EventManager::DropInstance();
 }
 
 void StartGameView::Start() {
@@ -81,11 +69,11 @@ void StartGameView::SwitchToDressView() {
 
 void StartGameView::EnterCatHouse() {
     services::AdsController::Instance().HideBanner();
-    ClearDressupData();
+    if (clearDressupData) clearDressupData();
     auto loadCatHouse = [] {
         engine::SceneManager::LoadScene("PUX");
-        dressup::DataManager::DropInstance();
-        dressup::ItemFactory::DropInstance();
+        engine::SingletonScopes::Drop(engine::SingletonScope::Dressup);
+        engine::SingletonScopes::Drop(engine::SingletonScope::CatHouse);
     };
     AirShow* clouds = ViewMamager::instance ? ViewMamager::instance->AirShow_.Get() : nullptr;
     if (clouds == nullptr) {

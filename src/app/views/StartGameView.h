@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "app/views/ViewType.h"
@@ -35,14 +36,17 @@ public:
     // The doll; hidden while the room view is shown.
     engine::Ref<engine::Node> PlayerBodys;
 
+    // Empties the dress-up game's maps and lists before the cat-house is entered; the game fills
+    // it in when it builds the view, since the shell knows no game.
+    std::function<void()> clearDressupData;
+
     // The cat-house's highest cat level: 1 when never played, at most 50.
     static int HighestCatLevel();
-    // Empties the dress-up maps, page maps and saved-slot lists and drops the event hub.
-    static void ClearDressupData();
 
     bool IsBusy() const { return busy_; }
     void SwitchToDressView();
-    // Hides the banner, clears the dress-up data and closes the clouds, then loads the cat-house.
+    // Hides the banner, clears the dress-up data and closes the clouds, then loads the cat-house
+    // and drops the singletons of both games' scenes.
     void EnterCatHouse();
 
     // The view slides; each ends at once while another one runs.

@@ -11,20 +11,22 @@
 #include "platform/core/Ref.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneManager.h"
+#include "platform/core/SingletonScopes.h"
 
 namespace PUX_Cat {
 
 // One scene component per T, found in the scene or created on first use. The slot is a safe
-// reference, so it empties itself when the scene that held the instance goes.
+// reference, so it empties itself when the scene that held the instance goes; it belongs to the
+// cat-house scope, which empties it when the scene is left.
 template <class T>
 class MonoSingleton : public engine::Component {
 public:
     static T* Instance() {
-        if (!Slot()) Slot() = FindInScene();
+        if (!Slot()) Fill(FindInScene());
         if (!Slot()) {
             engine::Node* node = engine::Node::Create("Singleton Of " + FullTypeName());
             T* created = node->AddComponent<T>();
-            Slot() = created;
+            Fill(created);
             created->Init();
         }
         return Slot().Get();
@@ -34,11 +36,16 @@ public:
     virtual void Init() {}
 
     void Awake() override {
-        if (!Slot()) Slot() = static_cast<T*>(this);
+        if (!Slot()) Fill(static_cast<T*>(this));
     }
     void OnApplicationQuit() override { Slot() = nullptr; }
 
 private:
+    static void Fill(T* instance) {
+        Slot() = instance;
+        if (instance != nullptr)
+            engine::SingletonScopes::Register(engine::SingletonScope::CatHouse, &Slot(), [] { Slot() = nullptr; });
+    }
     static engine::Ref<T>& Slot() {
         static engine::Ref<T> slot;
         return slot;

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "cathouse/core/SingleTon.h"
+#include "platform/core/SingleTon.h"
 
 namespace PUX_Cat {
 
@@ -17,7 +17,8 @@ enum class TimeType : std::int32_t { Hour = 0, Minute = 1, Second = 2 };
 // counted in 100-nanosecond ticks since 0001-01-01 00:00:00, with bit 63 set as the local-time
 // marker (so the text is negative). Universal time keeps a time-zone change between two visits
 // from changing the time away.
-class PUX_TimeManager : public SingleTon<PUX_TimeManager> {
+// It lives for the process: leaving the cat house does not reset it.
+class PUX_TimeManager : public engine::SingleTon<PUX_TimeManager> {
 public:
     static constexpr std::int64_t kTicksPerSecond = 10'000'000;
     static constexpr std::int64_t kUnixEpochTicks = 621'355'968'000'000'000;

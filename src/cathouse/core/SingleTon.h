@@ -1,27 +1,12 @@
 #pragma once
 
-#include <memory>
+#include "platform/core/SingleTon.h"
 
 namespace PUX_Cat {
 
-// One lazily created instance per class, living until the cat-house scene is left.
-// DropInstance() drops it; the next Instance() makes a fresh one.
+// One lazily created instance per class, living until the cat-house scene is left: leaving drops
+// the cat-house scope (engine::SingletonScopes), and the next Instance() makes a fresh one.
 template <class T>
-class SingleTon {
-public:
-    static T& Instance() {
-        auto& slot = Slot();
-        if (!slot) slot = std::make_unique<T>();
-        return *slot;
-    }
-    static bool Exists() { return Slot() != nullptr; }
-    static void DropInstance() { Slot().reset(); }
-
-private:
-    static std::unique_ptr<T>& Slot() {
-        static std::unique_ptr<T> slot;
-        return slot;
-    }
-};
+using SingleTon = engine::SingleTon<T, engine::SingletonScope::CatHouse>;
 
 }  // namespace PUX_Cat

@@ -14,7 +14,7 @@
 #include "dressup/data/OrderedMap.h"
 #include "dressup/data/RoomEquipTypeID.h"
 #include "dressup/data/RoomJsonObject.h"
-#include "dressup/data/SingleTon.h"
+#include "platform/core/SingleTon.h"
 #include "dressup/data/TaoJsonObject.h"
 #include "platform/core/Math.h"
 #include "platform/core/Node.h"
@@ -27,7 +27,7 @@ class BodySmallItem;
 
 // The dress-up game's runtime state: catalogues, what the player owns, selections, and the coin
 // and diamond balances kept encrypted in the preferences.
-class DataManager : public SingleTon<DataManager> {
+class DataManager : public engine::SingleTon<DataManager, engine::SingletonScope::Dressup> {
 public:
     using BodyMap = OrderedMap<int, std::shared_ptr<BodyJsonObject>>;
     using RoomMap = OrderedMap<int, std::shared_ptr<RoomJsonObject>>;

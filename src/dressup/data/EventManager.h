@@ -7,7 +7,7 @@
 #include "dressup/data/BigEquipTypeID.h"
 #include "dressup/data/BodyJsonObject.h"
 #include "dressup/data/RoomJsonObject.h"
-#include "dressup/data/SingleTon.h"
+#include "platform/core/SingleTon.h"
 #include "platform/core/Node.h"
 #include "platform/core/Signal.h"
 
@@ -17,7 +17,7 @@ class IBuyBase;
 
 // The dress-up scene's event hub, plus the stack of back-button actions. Dropping the instance
 // (DropInstance) drops every subscription with it.
-class EventManager : public SingleTon<EventManager> {
+class EventManager : public engine::SingleTon<EventManager, engine::SingletonScope::Dressup> {
 public:
     using JsonChangeDelegate = engine::Signal<std::shared_ptr<BodyJsonObject>, engine::Node*, bool>;
     using RoomJsonChangeDelegate = engine::Signal<std::shared_ptr<RoomJsonObject>>;

@@ -5,7 +5,6 @@
 #include "dressup/data/BodyJsonObject.h"
 #include "dressup/data/ColorJsonObject.h"
 #include "dressup/data/FontJsonObejct.h"
-#include "dressup/data/LeaguageJsonObject.h"
 #include "dressup/data/RoomJsonObject.h"
 #include "dressup/data/TaoJsonObject.h"
 #include "platform/io/Json.h"
@@ -21,6 +20,5 @@ ENGINE_JSON_RECORD(TaoJsonObject, packageId, shopImg, dressType, price, sort, di
                    isDiamond, group, isShowIcon, AdvUnlockNum)
 ENGINE_JSON_RECORD(ColorJsonObject, rowId, type, colorLabel)
 ENGINE_JSON_RECORD(FontJsonObejct, FontType, iconName, fontName, xPos, yPos, zRot, saveText)
-ENGINE_JSON_RECORD(LeaguageJsonObject, Number, text)
 
 }  // namespace dressup

@@ -1,7 +1,7 @@
 #include "dressup/room/RoomSelectButton.h"
 
 #include "app/views/AudioManager.h"
-#include "app/views/PanelManager.h"
+#include "dressup/wardrobe/PanelManager.h"
 #include "platform/ui/Button.h"
 
 namespace dressup {
@@ -20,7 +20,7 @@ void RoomSelectButton::Awake() {
 void RoomSelectButton::Start() {
     if (!startSelected) return;
     Highlight();
-    app::PanelManager::Instance().SetRoomCurrentType(myEquipType);
+    dressup::PanelManager::Instance().SetRoomCurrentType(myEquipType);
 }
 
 void RoomSelectButton::OnDestroy() {
@@ -29,7 +29,7 @@ void RoomSelectButton::OnDestroy() {
 
 void RoomSelectButton::OnClick() {
     Highlight();
-    app::PanelManager::Instance().SetRoomCurrentType(myEquipType);
+    dressup::PanelManager::Instance().SetRoomCurrentType(myEquipType);
     if (nonePage) nonePage->SetActive(myEquipType == RoomEquipTypeID::None);
     if (app::AudioManager::instance) app::AudioManager::instance->ClickPlay();
 }

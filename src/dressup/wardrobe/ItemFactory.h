@@ -9,7 +9,7 @@
 #include "dressup/data/BigEquipTypeID.h"
 #include "dressup/data/BodyJsonObject.h"
 #include "dressup/data/RoomJsonObject.h"
-#include "dressup/data/SingleTon.h"
+#include "platform/core/SingleTon.h"
 #include "dressup/data/TaoJsonObject.h"
 #include "platform/core/Ref.h"
 #include "platform/render/Font.h"
@@ -28,7 +28,7 @@ class SaveItem;
 class RoomSaveItem;
 
 // Creates the grid cells from catalogue records, and turns item ids into resource paths.
-class ItemFactory : public SingleTon<ItemFactory> {
+class ItemFactory : public engine::SingleTon<ItemFactory, engine::SingletonScope::Dressup> {
 public:
     std::vector<engine::Ref<BodySmallItem>> BodySmallItems;
     std::vector<engine::Ref<RoomSmallItem>> RoomSmallItems;

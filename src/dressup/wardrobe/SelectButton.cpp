@@ -1,7 +1,7 @@
 #include "dressup/wardrobe/SelectButton.h"
 
 #include "app/views/AudioManager.h"
-#include "app/views/PanelManager.h"
+#include "dressup/wardrobe/PanelManager.h"
 #include "dressup/wardrobe/ButtonSpriteChange.h"
 #include "dressup/wardrobe/ColorManager.h"
 #include "dressup/wardrobe/SelectBGctr.h"
@@ -32,7 +32,7 @@ void SelectButton::OnClick() {
 
 void SelectButton::Choose() {
     if (SelectBGctr* tabs = SelectBGctr::_instance.Get()) tabs->ChangeBG(highlight.Get());
-    auto& switcher = app::PanelManager::Instance();
+    auto& switcher = dressup::PanelManager::Instance();
     switcher.SetCurrentType(myEquipType);
     // The page without a category shows only while its own tab is current.
     const auto none = switcher.EquipDic_Camvas.find(BigEquipTypeID::None);

@@ -8,7 +8,7 @@
 #include <optional>
 #include <string>
 
-#include "app/Scenes.h"
+#include "root/Scenes.h"
 #include "app/loading/Loading.h"
 #include "app/loading/TextManager.h"
 #include "dressup/data/DataManager.h"
@@ -17,6 +17,7 @@
 #include "dressup/wardrobe/PlayerManager.h"
 #include "platform/core/App.h"
 #include "platform/core/SceneManager.h"
+#include "platform/core/SingletonScopes.h"
 #include "platform/device/Device.h"
 #include "platform/device/LaunchOptions.h"
 #include "platform/io/DataFolder.h"
@@ -77,11 +78,7 @@ protected:
         if (!app_) return;
         app_.reset();
         engine::PlayerPrefs::Close();
-        app::TextManager::DropInstance();
-        services::AdsController::DropInstance();
-        dressup::DataManager::DropInstance();
-        dressup::EventManager::DropInstance();
-        dressup::ItemFactory::DropInstance();
+        engine::SingletonScopes::DropAll();
         engine::EventLog::Reset();
         engine::Analytics::Reset();
         dressup::PlayerManager::isAppear = false;

@@ -29,7 +29,7 @@ protected:
         bonus = EconomyWindowsBuilder::BuildWindows(overlays, nullptr).coinBonus;
         Step();
     }
-    void TearDown() override { app::TextManager::DropInstance(); }
+    void TearDown() override { ResetSingletons(); }
 
     std::vector<GoldAnim*> Effects() const { return effects->CoinPanel->GetComponentsInChildren<GoldAnim>(true); }
     static int ActiveGroups(const GoldAnim* effect) {

@@ -4,9 +4,9 @@
 #include <string>
 
 #include "app/loading/TextManager.h"
-#include "app/views/PanelManager.h"
+#include "dressup/wardrobe/PanelManager.h"
 #include "app/views/PopWindow.h"
-#include "app/views/PopWindowBuilder.h"
+#include "root/views/PopWindowBuilder.h"
 #include "app/views/ViewMamager.h"
 #include "dressup/DressupFixture.h"
 #include "dressup/room/BGCtr.h"
@@ -32,8 +32,6 @@ protected:
     static constexpr int kFloor = 3102;
 
     RoomFixture() {
-        app::TextManager::DropInstance();
-        app::PanelManager::DropInstance();
         engine::Sprite::ClearCache();
         for (const int id : {kSofa, kRug, kWall, kFloor, kSofa + 1}) PutPicture(id, 300, 200);
         dressup::RegisterRoomTemplates();
@@ -62,8 +60,7 @@ protected:
         Step();
     }
     ~RoomFixture() override {
-        app::TextManager::DropInstance();
-        app::PanelManager::DropInstance();
+        ResetSingletons();
         engine::Sprite::ClearCache();
     }
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "app/start/StartSceneParts.h"
-#include "app/views/DressViewBuilder.h"
+#include "root/start/StartSceneParts.h"
+#include "root/views/DressViewBuilder.h"
 #include "app/views/UiBuild.h"
 #include "dressup/data/EventManager.h"
 #include "dressup/wardrobe/DollFixture.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "app/loading/TextManager.h"
-#include "app/views/PanelManager.h"
+#include "dressup/wardrobe/PanelManager.h"
 #include "app/views/PopWindow.h"
 #include "app/views/ViewMamager.h"
 #include "dressup/DressupFixture.h"
@@ -69,10 +69,8 @@ protected:
 
     void SetUp() override {
         dressup::RegisterWardrobeTemplates();
-        services::AdsController::DropInstance();
         services::AdsController::Instance().Init(std::make_unique<ScriptedAds>(ads));
         engine::EventLog::Reset();
-        app::TextManager::DropInstance();
         auto& texts = app::TextManager::Instance();
         texts.TextDictionary = {{100025, "no video"}, {100026, "cat level {0} unlocks it"}};
         texts.HaveInit = true;
@@ -94,11 +92,7 @@ protected:
             });
         Step();
     }
-    void TearDown() override {
-        services::AdsController::DropInstance();
-        app::TextManager::DropInstance();
-        app::PanelManager::DropInstance();
-    }
+    void TearDown() override { ResetSingletons(); }
 
     // A catalogue record; its slot is its category unless given.
     static std::shared_ptr<dressup::BodyJsonObject> Item(int id, dressup::BigEquipTypeID category, int unlock = 1,

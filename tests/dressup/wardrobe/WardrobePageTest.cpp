@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "app/views/PanelManager.h"
+#include "dressup/wardrobe/PanelManager.h"
 #include "dressup/wardrobe/ScrollItem.h"
 #include "dressup/wardrobe/SelectBGctr.h"
 #include "dressup/wardrobe/SelectButton.h"
@@ -55,7 +55,7 @@ TEST_F(WardrobePageTest, PagesRegisterWhenTheyStartSoTheLoadedCellsFindThem) {
     EXPECT_FALSE(DataManager::Instance().GridEquipToTransform().contains(Category::上衣));
     Step();
     EXPECT_EQ(DataManager::Instance().GridEquipToTransform()[Category::上衣], tops->targetParent);
-    EXPECT_EQ(app::PanelManager::Instance().EquipDic_Camvas[Category::上衣], tops->canvasGroup);
+    EXPECT_EQ(dressup::PanelManager::Instance().EquipDic_Camvas[Category::上衣], tops->canvasGroup);
 
     ItemFactory::Instance().CreateSmallItem(Item(1201, Category::上衣), false);
     ASSERT_EQ(tops->targetParent->ChildCount(), 1);
@@ -65,7 +65,7 @@ TEST_F(WardrobePageTest, PagesRegisterWhenTheyStartSoTheLoadedCellsFindThem) {
 TEST_F(WardrobePageTest, TheTabChosenAtStartShowsItsPageWhicheverStartsFirst) {
     for (const bool tabFirst : {true, false}) {
         SCOPED_TRACE(tabFirst ? "tab first" : "pages first");
-        app::PanelManager::DropInstance();
+        dressup::PanelManager::DropInstance();
         ScrollItem* tops = nullptr;
         ScrollItem* skirts = nullptr;
         SelectButton* tab = nullptr;
@@ -94,8 +94,8 @@ TEST_F(WardrobePageTest, TappingATabHighlightsItAndSwitchesPages) {
     EXPECT_FALSE(Shown(tops));
     EXPECT_TRUE(Highlighted(skirtsTab));
     EXPECT_FALSE(Highlighted(topsTab));
-    EXPECT_EQ(app::PanelManager::Instance().CurrentType(), Category::半身裙);
-    EXPECT_EQ(app::PanelManager::Instance().PreviousType(), Category::上衣);
+    EXPECT_EQ(dressup::PanelManager::Instance().CurrentType(), Category::半身裙);
+    EXPECT_EQ(dressup::PanelManager::Instance().PreviousType(), Category::上衣);
 
     topsTab->button->onClick.Emit();
     EXPECT_TRUE(Shown(tops));

@@ -2,7 +2,7 @@
 
 #include "app/StartSceneFixture.h"
 #include "app/loading/TextManager.h"
-#include "app/views/PanelManager.h"
+#include "dressup/wardrobe/PanelManager.h"
 #include "app/views/PopWindow.h"
 #include "dressup/data/JsonManager.h"
 #include "dressup/economy/AdsTipWindow.h"
@@ -69,9 +69,9 @@ TEST_F(WardrobeSceneTest, TabsShowTheLoadedPagesAndCellsDressTheDoll) {
         Click("dressUpBtn");
         Step(30);
         TapTab(BigEquipTypeID::上衣);
-        EXPECT_EQ(app::PanelManager::Instance().CurrentType(), BigEquipTypeID::上衣);
-        EXPECT_EQ(app::PanelManager::Instance().EquipDic_Camvas[BigEquipTypeID::上衣]->alpha, 1);
-        EXPECT_EQ(app::PanelManager::Instance().EquipDic_Camvas[BigEquipTypeID::身体]->alpha, 0);
+        EXPECT_EQ(dressup::PanelManager::Instance().CurrentType(), BigEquipTypeID::上衣);
+        EXPECT_EQ(dressup::PanelManager::Instance().EquipDic_Camvas[BigEquipTypeID::上衣]->alpha, 1);
+        EXPECT_EQ(dressup::PanelManager::Instance().EquipDic_Camvas[BigEquipTypeID::身体]->alpha, 0);
 
         auto* first = tops->GetChild(0)->GetComponent<dressup::BodySmallItem>();
         Tap(first->GetNode());

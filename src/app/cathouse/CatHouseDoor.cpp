@@ -1,9 +1,0 @@
-#include "app/cathouse/CatHouseDoor.h"
-
-#include "platform/core/SceneManager.h"
-
-namespace app {
-
-void CatHouseDoor::GoHome() { engine::SceneManager::LoadScene("Start"); }
-
-}  // namespace app

@@ -1,0 +1,41 @@
+#include "root/loading/DressupLoading.h"
+
+#include "app/loading/Loading.h"
+#include "dressup/data/Archive.h"
+#include "dressup/data/JsonManager.h"
+#include "dressup/wardrobe/PlayerManager.h"
+#include "platform/core/Node.h"
+#include "platform/core/Scene.h"
+#include "platform/core/SceneManager.h"
+#include "platform/sdk/Analytics.h"
+
+namespace app {
+namespace {
+
+void FinalStep() {
+    if (dressup::Archive::GetIsFirstEnterGame()) {
+        dressup::Archive::SetIsFirstEnterGame();
+        engine::Analytics::Track("GameEvent_FirstEnter");
+    }
+    if (!dressup::Archive::GetAppearGood()) {
+        // The rating timer of the rating prompt goes here once that prompt exists; the object
+        // already survives scene changes.
+        if (engine::SceneManager::KeptScene().FindRoot("TotalTime") == nullptr)
+            engine::SceneManager::DontDestroyOnLoad(engine::Node::Create("TotalTime"));
+    }
+    dressup::PlayerManager::isAppear = true;
+}
+
+}  // namespace
+
+void FillDressupLoading(Loading& loading) {
+    auto& json = dressup::JsonManager::Instance();
+    loading.loadSteps = {
+        {[&json] { return json.InitDefaultRoom(); }, 0.7f}, {[&json] { return json.InitTotalDress(); }, 0.5f},
+        {[&json] { return json.InitTotalRoom(); }, 0.3f},   {[&json] { return json.InitAlreadyTao(); }, 0.1f},
+        {[&json] { return json.InitTotalSuit(); }, 0.0f},
+    };
+    loading.onLoaded = FinalStep;
+}
+
+}  // namespace app

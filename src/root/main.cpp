@@ -1,0 +1,147 @@
+#include <SDL.h>
+#include <spdlog/spdlog.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <spdlog/sinks/stdout_color_sinks.h>
+
+#include "root/Scenes.h"
+#include "platform/automation/AutomationDriver.h"
+#include "platform/automation/StdinReader.h"
+#include "platform/core/App.h"
+#include "platform/core/WallClock.h"
+#include "platform/device/Device.h"
+#include "platform/device/LaunchOptions.h"
+#include "platform/device/SystemLocale.h"
+#include "platform/io/DataFolder.h"
+#include "platform/io/Resources.h"
+#include "platform/render/Capture.h"
+#include "platform/render/RenderBackend.h"
+#include "platform/render/RenderSystem.h"
+#include "platform/sdk/AdMediation.h"
+#include "platform/sdk/Analytics.h"
+#include "platform/sdk/TestAdBackend.h"
+#include "platform/world/Graphics.h"
+
+namespace {
+
+using namespace engine;
+
+// The command line, or null (explained on stderr) when it is wrong.
+std::optional<LaunchOptions> Parse(int argc, char** argv) {
+    auto result = LaunchOptions::Parse(argc, argv);
+    if (!result.options)
+        std::fprintf(stderr, "dresscat: %s\n%s", result.error.c_str(), std::string(LaunchOptions::Usage()).c_str());
+    return result.options;
+}
+
+// The player's folders, the clock, the device and the stand-ins for outside services. After the
+// graphics, so the device reads the screen the window measured.
+void InstallServices(App& app, const LaunchOptions& options) {
+    if (options.dataDir) DataFolder::SetPath(*options.dataDir);
+    if (!options.resources.empty()) {
+        std::vector<std::filesystem::path> roots = options.resources;
+        roots.insert(roots.end(), Resources::Roots().begin(), Resources::Roots().end());
+        Resources::SetRoots(std::move(roots));
+    }
+    if (options.fakeClock)
+        WallClock::Set(std::make_shared<FakeWallClock>(options.fakeClock->moment, options.fakeClock->utcOffset));
+    Device::Configure(options, SystemLocale::FromEnvironment());
+    AdMediation::Install(app, std::make_unique<TestAdBackend>(options.ads));
+    Analytics::Install(app);
+}
+
+bool HasDisplay() {
+    const char* x11 = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    return (x11 != nullptr && *x11 != '\0') || (wayland != nullptr && *wayland != '\0');
+}
+
+void ExplainHeadless() {
+    std::fprintf(stderr,
+                 "dresscat: no display to open a window on.\n"
+                 "Run without a window:   dresscat --headless --frames 5 --screenshot shot.png\n"
+                 "or inside a virtual display:   xvfb-run -s \"-screen 0 1280x1024x24\" dresscat\n");
+}
+
+int Run(const LaunchOptions& options) {
+    App app;
+    std::optional<AutomationDriver> driver;
+    if (options.automation) driver.emplace().Install(app);
+    GraphicsOptions graphics;
+    graphics.headless = options.headless;
+    graphics.width = options.screenWidth;
+    graphics.height = options.screenHeight;
+    graphics.audio = !options.headless;
+    if (!Graphics::Install(app, graphics)) {
+        if (!options.headless) ExplainHeadless();
+        return 1;
+    }
+    InstallServices(app, options);
+    // Headless runs step frames faster than a disk answers: reading at once keeps them repeatable.
+    Resources::SetLoadInBackground(!options.headless);
+    app::Boot(app);
+    app.Step(0);
+    if (driver && options.headless) {
+        driver->RunHeadless(app, std::cin);
+        return 0;
+    }
+    std::optional<StdinReader> reader;
+    if (driver) reader.emplace([&driver](std::string line) { driver->Submit(std::move(line)); });
+
+    const int frames = options.frames.value_or(options.headless && !driver ? 1 : -1);
+    RenderBackend* backend = RenderSystem::Backend();
+    Uint64 last = SDL_GetPerformanceCounter();
+    for (int frame = 1; !app.QuitRequested() && (frames < 0 || frame <= frames); ++frame) {
+        if (options.headless) {
+            app.Step(1.0f / 60.0f);
+            continue;
+        }
+        // While hidden the loop waits for window events instead of spinning.
+        if (!backend->IsVisible()) backend->WaitForEvents(200);
+        const Uint64 now = SDL_GetPerformanceCounter();
+        const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+        app.Step(std::min(0.1f, static_cast<float>(static_cast<double>(now - last) / frequency)));
+        last = now;
+        // Without vsync, keep to about 60 frames a second.
+        const double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / frequency;
+        if (spent < 0.016) SDL_Delay(static_cast<Uint32>((0.016 - spent) * 1000));
+    }
+    if (!options.screenshot) return 0;
+    auto shot = Capture::ReadScreen();
+    if (!shot || !Capture::WritePng(*shot, *options.screenshot)) {
+        std::fprintf(stderr, "dresscat: cannot write %s\n", options.screenshot->c_str());
+        return 1;
+    }
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const auto options = Parse(argc, argv);
+    if (!options) return 2;
+    if (options->help) {
+        std::fputs(std::string(LaunchOptions::Usage()).c_str(), stdout);
+        return 0;
+    }
+    // Answers to the automation own standard output; log lines go to standard error.
+    if (options->automation) spdlog::set_default_logger(spdlog::stderr_color_mt("dresscat"));
+    if (!options->headless && !HasDisplay()) {
+        ExplainHeadless();
+        return 1;
+    }
+    if (options->headless) {
+        SDL_setenv("SDL_AUDIODRIVER", "dummy", 0);
+        SDL_setenv("SDL_VIDEODRIVER", "dummy", 0);
+    }
+    return Run(*options);
+}
