@@ -18,12 +18,14 @@
 #include "platform/io/PlayerPrefs.h"
 #include "platform/io/Resources.h"
 #include "platform/io/Templates.h"
+#include "root/Scenes.h"
 #include "support/TempFolder.h"
 
 namespace dressuptest {
 
 // A fresh app, data folder and preference store per test, with resources from a throw-away
-// folder searched before the game's own tables. Every singleton starts empty.
+// folder searched before the game's own tables. Every singleton starts empty; the game's scenes,
+// templates and hooks are registered as at boot.
 class DressupFixture : public ::testing::Test {
 protected:
     DressupFixture() : savedRoots_(engine::Resources::Roots()) {
@@ -35,6 +37,7 @@ protected:
         engine::Resources::Install(app);
         engine::Resources::SetLoadInBackground(false);
         ResetSingletons();
+        app::RegisterScenes();
     }
     ~DressupFixture() override {
         ResetSingletons();
