@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "FuzzSupport.h"
+#include "app/loading/LeaguageJsonObject.h"
 #include "dressup/data/RecordsJson.h"
 #include "platform/io/TableText.h"
 
@@ -43,7 +44,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         case 1: ReadTable<dressup::RoomJsonObject>(text); break;
         case 2: ReadTable<dressup::ColorJsonObject>(text); break;
         case 3: ReadTable<dressup::FontJsonObejct>(text); break;
-        default: ReadTable<dressup::LeaguageJsonObject>(text); break;
+        default: ReadTable<app::LeaguageJsonObject>(text); break;
     }
     return 0;
 }
