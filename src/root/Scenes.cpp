@@ -2,7 +2,7 @@
 
 #include "app/loading/Loading.h"
 #include "app/views/BackStack.h"
-#include "cathouse/core/CatHouseScene.h"
+#include "cathouse/features/PUX_Scene.h"
 #include "dressup/data/EventManager.h"
 #include "dressup/economy/EconomyTemplates.h"
 #include "dressup/room/RoomTemplates.h"
@@ -36,10 +36,11 @@ void RegisterScenes() {
     BackStack::PopAndRun = [] { dressup::EventManager::Instance().OnAndroidReturn(); };
     engine::SceneManager::Register("Loading", BuildSplashScene);
     engine::SceneManager::Register("Start", BuildStart);
-    engine::SceneManager::Register("PUX", PUX_Cat::BuildCatHouseScene);
+    engine::SceneManager::Register("PUX", PUX_Cat::BuildPUXScene);
     dressup::RegisterWardrobeTemplates();
     dressup::RegisterRoomTemplates();
     dressup::RegisterEconomyTemplates();
+    PUX_Cat::RegisterCatHouseTemplates();
 }
 
 void Boot(engine::App& app) {

@@ -47,6 +47,8 @@ public:
     int compound = 0;
     // Whole seconds the player was away, at most eight hours.
     int ExitTime = 0;
+    // The language table read at start-up ("language_English"...).
+    std::string LoadedLanguage;
 
     // The text of `number` in the loaded language; the number itself when the table lacks it.
     std::string Text(int number) const;

@@ -29,20 +29,26 @@ AirShow* AirShowBuilder::Build(engine::Node* overlays) {
     auto* rect = ui::Stretched("AirShow", overlays);
     engine::Node* node = rect->GetNode();
     auto* show = node->AddComponent<AirShow>();
-    auto* curtain = ui::Stretched("Open", node);
+    Curtain(node, "Open");
+    node->SetActive(false);
+    return show;
+}
+
+CloundLaunchAni* AirShowBuilder::Curtain(engine::Node* parent, const std::string& name) {
+    auto* curtain = ui::Stretched(name, parent);
+    const bool covering = name == "Close";
     int index = 0;
     for (const Piece& piece : kPieces) {
-        auto* cloud = ui::Placed("Cloud" + std::to_string(++index), curtain->GetNode(), {0.5f, 0.5f}, piece.from,
-                                 {1000, 625});
+        const engine::Vec2 start = covering ? piece.to : piece.from;
+        const engine::Vec2 end = covering ? piece.from : piece.to;
+        auto* cloud = ui::Placed("Cloud" + std::to_string(++index), curtain->GetNode(), {0.5f, 0.5f}, start, {1000, 625});
         ui::Picture(cloud, CloudSprite::Get());
         cloud->GetNode()->SetLocalScale({piece.scale, piece.scale, 1});
         auto* layer = cloud->GetNode()->AddComponent<CanvasSortLayer>();
-        layer->sqOpen_EndValueX = piece.to.x;
-        layer->sqOpen_EndValueY = piece.to.y;
+        layer->sqOpen_EndValueX = end.x;
+        layer->sqOpen_EndValueY = end.y;
     }
-    curtain->GetNode()->AddComponent<CloundLaunchAni>();
-    node->SetActive(false);
-    return show;
+    return curtain->GetNode()->AddComponent<CloundLaunchAni>();
 }
 
 }  // namespace app

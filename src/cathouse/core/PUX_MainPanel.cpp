@@ -1,0 +1,67 @@
+#include "cathouse/core/PUX_MainPanel.h"
+
+#include <spdlog/fmt/fmt.h>
+
+#include "cathouse/core/EventCenter.h"
+#include "cathouse/core/PUX_AssetManager.h"
+#include "cathouse/core/PUX_DataManager.h"
+#include "cathouse/core/PUX_Extension.h"
+#include "cathouse/core/PUX_Look.h"
+#include "cathouse/core/PUX_MainPanelButtons.h"
+
+namespace PUX_Cat {
+
+void PUX_MainPanel::Create() {
+    PUX_DataManager::Instance().PanelStack().emplace_back(this);
+    EventCenter::AddListener(EventType::Init, CallBack<>::Bind<&PUX_MainPanel::OnInit>(this));
+    EventCenter::AddListener(EventType::CoinChange, CallBack<std::string>::Bind<&PUX_MainPanel::OnCoin>(this));
+    EventCenter::AddListener(EventType::DiamonChange, CallBack<int>::Bind<&PUX_MainPanel::OnDiamond>(this));
+    EventCenter::AddListener(EventType::LvUp, CallBack<int>::Bind<&PUX_MainPanel::OnLevel>(this));
+    EventCenter::AddListener(EventType::CubeMaxChange, CallBack<int>::Bind<&PUX_MainPanel::OnCubeMax>(this));
+}
+
+void PUX_MainPanel::OnDestroy() {
+    auto remove = [](EventType type, const auto& handler) {
+        if (EventCenter::HasListeners(type)) EventCenter::RemoveListener(type, handler);
+    };
+    remove(EventType::Init, CallBack<>::Bind<&PUX_MainPanel::OnInit>(this));
+    remove(EventType::CoinChange, CallBack<std::string>::Bind<&PUX_MainPanel::OnCoin>(this));
+    remove(EventType::DiamonChange, CallBack<int>::Bind<&PUX_MainPanel::OnDiamond>(this));
+    remove(EventType::LvUp, CallBack<int>::Bind<&PUX_MainPanel::OnLevel>(this));
+    remove(EventType::CubeMaxChange, CallBack<int>::Bind<&PUX_MainPanel::OnCubeMax>(this));
+}
+
+void PUX_MainPanel::OnInit() {
+    auto& game = PUX_DataManager::Instance().GameData();
+    OnCoin(PUX_Extension::GetString(game.Coin()));
+    OnDiamond(game.Diamond());
+    OnLevel(game.Lv());
+    OnCubeMax(game.CubeMaxLv());
+    for (const PUX_MainPanelButtons::Entry& entry : PUX_MainPanelButtons::Entries()) {
+        engine::Node* button = GetNode()->Find(entry.path);
+        engine::Node* label = button ? button->FindChild("Text") : nullptr;
+        if (label != nullptr) PUX_Look::SetText(label->GetComponent<engine::Text>(), entry.textNumber);
+    }
+}
+
+void PUX_MainPanel::OnCoin(std::string shown) {
+    if (coinText) coinText->SetText(shown);
+}
+
+void PUX_MainPanel::OnDiamond(int diamonds) {
+    if (diamondText) diamondText->SetText(std::to_string(diamonds));
+}
+
+void PUX_MainPanel::OnLevel(int level) {
+    if (levelText) levelText->SetText(fmt::format("Lv.{}", level));
+}
+
+void PUX_MainPanel::OnCubeMax(int level) {
+    if (!bestCat) return;
+    const auto& cats = PUX_DataManager::Instance().BallTable();
+    const auto cat = cats.find(level);
+    const std::string picture = cat != cats.end() ? std::to_string(cat->second.plan) : std::to_string(level);
+    bestCat->SetSprite(PUX_AssetManager::Instance().Sprite(picture));
+}
+
+}  // namespace PUX_Cat

@@ -1,0 +1,103 @@
+#include "cathouse/core/PUX_MainPanelTemplate.h"
+
+#include <string>
+
+#include "app/views/UiBuild.h"
+#include "cathouse/core/PUX_DataManager.h"
+#include "cathouse/core/PUX_GameManager.h"
+#include "cathouse/core/PUX_Look.h"
+#include "cathouse/core/PUX_MainPanel.h"
+#include "cathouse/core/PUX_MainPanelButtons.h"
+#include "cathouse/core/PanelController.h"
+#include "platform/io/Templates.h"
+#include "platform/ui/Canvas.h"
+
+namespace PUX_Cat {
+namespace {
+
+namespace ui = app::ui;
+using engine::Vec2;
+
+// A balance chip at the top: an icon and a number.
+engine::Text* Chip(engine::Node* parent, const char* name, const char* icon, Vec2 anchor, Vec2 position,
+                   const char* textName) {
+    auto* chip = ui::Placed(name, parent, anchor, position, {330, 96});
+    ui::Decoration(chip, ui::Art("UI/Static/button"), PUX_Look::kCream);
+    auto* picture = ui::Placed("Icon", chip->GetNode(), {0, 0.5f}, {48, 0}, {84, 84});
+    ui::Decoration(picture, ui::Art(icon));
+    auto* text = ui::Spanned(textName, chip->GetNode(), {0, 0}, {1, 1}, {96, 0}, {-16, 0});
+    engine::Text* label = ui::Label(text, "", 44, PUX_Look::kInk);
+    label->raycastTarget = false;
+    return label;
+}
+
+// Where each button group sits: its anchor, the first button's offset and the step between buttons.
+struct Group {
+    const char* name;
+    Vec2 anchor;
+    Vec2 first;
+    Vec2 step;
+    Vec2 size;
+};
+constexpr Group kGroups[] = {
+    {"DownButtonList", {0.5f, 0}, {-330, 140}, {330, 0}, {300, 150}},
+    {"Menu", {0, 0.5f}, {120, 260}, {0, -230}, {200, 200}},
+    {"RightButtonList", {1, 0.5f}, {-120, 380}, {0, -230}, {200, 200}},
+};
+
+void AddButton(engine::Node* ui, const PUX_MainPanelButtons::Entry& entry) {
+    const std::string path = entry.path;
+    const std::string groupName = path.substr(3, path.rfind('/') - 3);
+    const std::string name = path.substr(path.rfind('/') + 1);
+    engine::Node* groupNode = ui->FindChild(groupName);
+    const Group* group = nullptr;
+    for (const Group& g : kGroups)
+        if (groupName == g.name) group = &g;
+    const float index = static_cast<float>(groupNode->ChildCount());
+    const Vec2 at = group->first + group->step * index;
+    auto* rect = ui::Placed(name, groupNode, group->anchor, at, group->size);
+    const engine::Color colour = entry.opens == PUX_PanelType::Exit ? PUX_Look::kHoney : engine::Color::White();
+    engine::Button* button = ui::MakeButton(ui::Picture(rect, ui::Art("UI/Static/button"), colour));
+    auto* label = ui::Spanned("Text", rect->GetNode(), {0, 0}, {1, 1}, {8, 0}, {-8, 0});
+    ui::Label(label, "", 40, PUX_Look::kInk)->raycastTarget = false;
+    const PUX_PanelType opens = entry.opens;
+    button->onClick.Connect([opens] {
+        if (PUX_DataManager::OnClose) return;
+        if (opens == PUX_PanelType::Exit) {
+            if (PUX_GameManager::_instance) PUX_GameManager::_instance->LoadScene("Start");
+            return;
+        }
+        PanelController::Instance().GotoPanel(opens);
+    });
+}
+
+engine::Node* BuildMainPanel(engine::Node* parent) {
+    auto* layer = ui::Stretched("MainPanel", parent);
+    engine::Node* node = layer->GetNode();
+    auto* canvas = node->AddComponent<engine::Canvas>();
+    canvas->overrideSorting = true;
+    canvas->sortingOrder = 10;
+    ui::Picture(layer, nullptr, PUX_Look::kSky);
+
+    engine::Node* uiNode = ui::Stretched("UI", node)->GetNode();
+    auto* panel = node->AddComponent<PUX_MainPanel>();
+    panel->coinText = Chip(uiNode, "Coin", "UI/Static/2021", {0, 1}, {220, -120}, "OwnCoin");
+    panel->diamondText = Chip(uiNode, "Diamond", "UI/Static/diamond", {1, 1}, {-220, -120}, "Text");
+    auto* level = ui::Placed("Level", uiNode, {0.5f, 1}, {0, -120}, {200, 96});
+    ui::Decoration(level, ui::Art("UI/Static/button"), PUX_Look::kHoney);
+    panel->levelText = ui::Label(ui::Stretched("Text", level->GetNode()), "", 44, PUX_Look::kInk);
+    panel->levelText->raycastTarget = false;
+
+    auto* cat = ui::Placed("BestCat", uiNode, {0.5f, 0.5f}, {0, 60}, {560, 560});
+    panel->bestCat = ui::Decoration(cat, nullptr);
+
+    for (const Group& group : kGroups) ui::Stretched(group.name, uiNode);
+    for (const PUX_MainPanelButtons::Entry& entry : PUX_MainPanelButtons::Entries()) AddButton(uiNode, entry);
+    return node;
+}
+
+}  // namespace
+
+void RegisterMainPanelTemplate() { engine::Templates::Register("Prefabs/Panel/MainPanel", BuildMainPanel); }
+
+}  // namespace PUX_Cat

@@ -1,0 +1,67 @@
+#include "cathouse/core/PopPanel.h"
+
+#include "cathouse/core/EventCenter.h"
+#include "cathouse/core/PUX_DataManager.h"
+#include "cathouse/core/PUX_GameManager.h"
+#include "cathouse/core/PUX_Look.h"
+#include "cathouse/core/PanelController.h"
+#include "platform/tween/Tweens.h"
+
+namespace PUX_Cat {
+
+void PopPanel::Create() {
+    group = GetNode()->GetComponent<engine::CanvasGroup>();
+    if (!group) group = GetNode()->AddComponent<engine::CanvasGroup>();
+    SetVisible(false);
+    group->alpha = 0;
+    popIn_ = engine::Tweens::NewSequence();
+    popIn_.Append(engine::Tweens::Fade(group.Get(), 1, 0.1f));
+    popIn_.AppendInterval(0.1f);
+    popIn_.Append(engine::Tweens::Scale(GetNode(), 1.1f, 0.2f).SetEase(engine::Ease::OutCubic));
+    popIn_.Append(engine::Tweens::Scale(GetNode(), 1.0f, 0.2f).SetEase(engine::Ease::OutCubic));
+    popIn_.SetAutoKill(false).SetPaused(true).SetTarget(GetNode());
+    EventCenter::AddListener(EventType::Init, CallBack<>::Bind<&PopPanel::OnInit>(this));
+}
+
+void PopPanel::OnInit() { PUX_Look::SetText(title.Get(), titleNumber); }
+
+void PopPanel::SetVisible(bool visible) {
+    if (!group) return;
+    group->interactable = visible;
+    group->blocksRaycasts = visible;
+}
+
+void PopPanel::ON_OnPanelEnterFromPre() {
+    shown_ = true;
+    Mask(true);
+    SetVisible(true);
+    popIn_.Rewind();
+    popIn_.Restart();
+    OnShown();
+}
+
+void PopPanel::CC_OnPanelExitToPre() {
+    shown_ = false;
+    SetVisible(false);
+    popIn_.PlayBackwards();
+    OnHidden();
+    // The mask goes once the panel has faded; another dialog still open keeps it.
+    engine::Ref<PopPanel> self(this);
+    auto hideMask = [self] {
+        if (!self || self->shown_ || PUX_DataManager::OnClose) return;
+        self->Mask(false);
+        if (auto* top = dynamic_cast<PopPanel*>(PanelController::Instance().Top()); top != nullptr && top->shown_)
+            top->Mask(true);
+    };
+    if (PUX_GameManager::_instance)
+        PUX_GameManager::_instance->DelayCall(0.5f, hideMask);
+    else
+        hideMask();
+}
+
+void PopPanel::OnDestroy() {
+    if (EventCenter::HasListeners(EventType::Init))
+        EventCenter::RemoveListener(EventType::Init, CallBack<>::Bind<&PopPanel::OnInit>(this));
+}
+
+}  // namespace PUX_Cat

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "cathouse/core/PanelBase.h"
+#include "platform/core/Ref.h"
+#include "platform/tween/Sequence.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Text.h"
+
+namespace PUX_Cat {
+
+// A panel that pops in over the dimming mask when opened and fades out when closed: the frame
+// every cat-house dialog is built in. It is hidden (transparent, letting taps through) while
+// closed, and stays alive for the whole scene.
+class PopPanel : public PanelBase {
+public:
+    PUX_PanelType type = PUX_PanelType::Exit;
+    // Language number of the title.
+    int titleNumber = 0;
+    engine::Ref<engine::Text> title;
+    engine::Ref<engine::CanvasGroup> group;
+
+    bool OpenChangePre() const override { return false; }
+    bool CloseChangePre() const override { return false; }
+    PUX_PanelType MyType() const override { return type; }
+    void ON_OnPanelEnterFromPre() override;
+    void OP_OnPanelExitToNext() override {}
+    void CP_OnPanelEnterFromNext() override {}
+    void CC_OnPanelExitToPre() override;
+    void OnDestroy() override;
+
+    // True while the panel is open.
+    bool IsShown() const { return shown_; }
+
+protected:
+    void Create() override;
+    // Fills the panel's texts from the language table (on Init).
+    virtual void OnInit();
+    // The panel became visible / hidden.
+    virtual void OnShown() {}
+    virtual void OnHidden() {}
+
+private:
+    void SetVisible(bool visible);
+
+    engine::Sequence popIn_;
+    bool shown_ = false;
+};
+
+}  // namespace PUX_Cat

@@ -1,0 +1,39 @@
+#include "cathouse/features/PUX_Scene.h"
+
+#include "app/views/AirShowBuilder.h"
+#include "cathouse/core/PUX_GameManager.h"
+#include "cathouse/core/PUX_MainPanelTemplate.h"
+#include "cathouse/features/PanelShells.h"
+#include "platform/core/Node.h"
+#include "platform/io/Templates.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasScaler.h"
+#include "platform/ui/RectTransform.h"
+
+namespace PUX_Cat {
+
+void RegisterCatHouseTemplates() {
+    RegisterMainPanelTemplate();
+    RegisterPanelShells();
+}
+
+void BuildPUXScene() {
+    // A fresh visit never inherits state made while the last one was closing.
+    PUX_GameManager::DropVisitSingletons();
+
+    engine::Node* driver = engine::Node::Create("PUX_GameManager");
+    driver->AddComponent<engine::RectTransform>();
+    driver->AddComponent<engine::Canvas>();
+    driver->AddComponent<engine::CanvasScaler>();
+    engine::Templates::Instantiate("Prefabs/Panel/mask", driver);
+
+    engine::Node* clouds = engine::Node::Create("CloudCanvas");
+    clouds->AddComponent<engine::RectTransform>();
+    clouds->AddComponent<engine::Canvas>()->sortingOrder = 1000;
+    clouds->AddComponent<engine::CanvasScaler>();
+    app::AirShowBuilder::Curtain(clouds, "Close");
+
+    driver->AddComponent<PUX_GameManager>();
+}
+
+}  // namespace PUX_Cat

@@ -1,0 +1,114 @@
+#include "cathouse/features/PanelShells.h"
+
+#include <string>
+
+#include "app/views/UiBuild.h"
+#include "cathouse/core/PUX_Const.h"
+#include "cathouse/core/PUX_Look.h"
+#include "cathouse/core/PopPanelBuilder.h"
+#include "cathouse/features/OfflinePanel.h"
+#include "cathouse/features/SetPanel.h"
+#include "platform/io/Templates.h"
+#include "platform/ui/Canvas.h"
+
+namespace PUX_Cat {
+namespace {
+
+namespace ui = app::ui;
+
+struct Shell {
+    const char* name;
+    PUX_PanelType type;
+    int title;
+};
+
+// In the driver's building order, which is also their drawing order.
+constexpr Shell kShells[] = {
+    {"StorePanel", PUX_PanelType::Store, 2006},
+    {"GMPanel", PUX_PanelType::GM, 2061},
+    {"NewCubeRawardPanel", PUX_PanelType::NewCubeRaward, 2001},
+    {"LvUpRawardPanel", PUX_PanelType::LvUp, 2050},
+    {"CompoundPanel", PUX_PanelType::CompoundFreeUpLv, 2054},
+    {"AirDropPanel", PUX_PanelType::AirDrop, 2042},
+    {"SpeedDoublePanel", PUX_PanelType::SpeedDouble, 2010},
+    {"SigninPanel", PUX_PanelType::Signin, 2035},
+    {"TurnPanel", PUX_PanelType::Turn, 2020},
+    {"TimePropPanel", PUX_PanelType::TimeProp, 2030},
+    {"TaskPanel", PUX_PanelType::Task, 2039},
+    {"SetPanel", PUX_PanelType::Set, 1005},
+    {"SkinPanel", PUX_PanelType::Skin, 6032},
+    {"GetFreeCoinPanel", PUX_PanelType::FreeCoin, 2063},
+    {"HighAirDropPanel", PUX_PanelType::HighAir, 6025},
+    {"OfflinePanel", PUX_PanelType::Offline, 2007},
+};
+
+int SortOf(int index) { return 20 + 10 * index; }
+
+engine::Node* BuildOffline(engine::Node* parent, const Shell& shell, int sort) {
+    auto* panel = PopPanelBuilder::Build<OfflinePanel>(parent, shell.name, shell.type, shell.title, sort, {900, 800});
+    engine::Node* card = PopPanelBuilder::Card(panel->GetNode())->GetNode();
+    panel->tipTxt = PopPanelBuilder::Line(card, "tipTxt", 120, 44);
+    panel->exitTimeText = PopPanelBuilder::Line(card, "ExitTime", -40, 52);
+    return panel->GetNode();
+}
+
+engine::Node* BuildSet(engine::Node* parent, const Shell& shell, int sort) {
+    auto* panel = PopPanelBuilder::Build<SetPanel>(parent, shell.name, shell.type, shell.title, sort, {900, 900});
+    engine::Node* card = PopPanelBuilder::Card(panel->GetNode())->GetNode();
+    engine::Node* grid = ui::Stretched("Grid", card)->GetNode();
+    engine::Node* lang = ui::Stretched("Lang", grid)->GetNode();
+    PopPanelBuilder::Line(lang, "Text", 200);
+    const std::pair<const char*, const char*> choices[] = {{"C1", PUX_Const::PUX_DefaultLanguage},
+                                                           {"C2", PUX_Const::PUX_ChineseTraditional},
+                                                           {"E1", PUX_Const::PUX_English}};
+    float y = 40;
+    engine::Ref<SetPanel> owner(panel);
+    for (const auto& [name, language] : choices) {
+        engine::Node* button = PopPanelBuilder::WideButton(lang, name, y, engine::Color::White());
+        const std::string chosen = language;
+        button->GetComponent<engine::Button>()->onClick.Connect([owner, chosen] {
+            if (owner) owner->ChooseLanguage(chosen);
+        });
+        y -= 170;
+    }
+    return panel->GetNode();
+}
+
+engine::Node* BuildPlain(engine::Node* parent, const Shell& shell, int sort) {
+    return PopPanelBuilder::Build(parent, shell.name, shell.type, shell.title, sort)->GetNode();
+}
+
+// The dimming mask the dialogs share, and the sparkle the level-up reward pools.
+void RegisterShared() {
+    engine::Templates::Register("Prefabs/Panel/mask", [](engine::Node* parent) {
+        auto* rect = ui::Stretched("mask", parent);
+        auto* canvas = rect->GetNode()->AddComponent<engine::Canvas>();
+        canvas->overrideSorting = true;
+        engine::Image* dim = ui::Picture(rect, nullptr, PUX_Look::kDim);
+        dim->SetEnabled(false);
+        return rect->GetNode();
+    });
+    engine::Templates::Register("Prefabs/Effects/BlickEffect", [](engine::Node* parent) {
+        auto* rect = ui::Placed("BlickEffect", parent, {0.5f, 0.5f}, {0, 0}, {200, 200});
+        ui::Decoration(rect, nullptr, engine::Color{1, 1, 0.8f, 0.8f});
+        rect->GetNode()->SetActive(false);
+        return rect->GetNode();
+    });
+}
+
+}  // namespace
+
+void RegisterPanelShells() {
+    RegisterShared();
+    int index = 0;
+    for (const Shell& shell : kShells) {
+        const int sort = SortOf(index++);
+        engine::Templates::Register(std::string("Prefabs/Panel/") + shell.name, [shell, sort](engine::Node* parent) {
+            if (shell.type == PUX_PanelType::Offline) return BuildOffline(parent, shell, sort);
+            if (shell.type == PUX_PanelType::Set) return BuildSet(parent, shell, sort);
+            return BuildPlain(parent, shell, sort);
+        });
+    }
+}
+
+}  // namespace PUX_Cat
