@@ -8,6 +8,7 @@
 
 #include "ArtTables.h"
 #include "ArtWriter.h"
+#include "CatHousePainter.h"
 #include "CatPainter.h"
 #include "DollPainter.h"
 #include "RoomPainter.h"
@@ -146,6 +147,7 @@ int main(int argc, char** argv) {
     WriteSuits(*tables, out);
     for (const auto& sprite : ui.Sprites()) out.WriteSvg(sprite.path, sprite.text);
     for (const auto& sprite : ToolPainter().Sprites()) out.WriteSvg(sprite.path, sprite.text);
+    for (const auto& sprite : CatHousePainter().Sprites()) out.WriteSvg(sprite.path, sprite.text);
     if (!out.Finish()) return 1;
     std::cout << "artgen: " << out.Total() << " pictures, " << out.Written() << " redrawn\n";
     return 0;

@@ -1,0 +1,87 @@
+#include "CatHousePainter.h"
+
+#include <string>
+#include <tuple>
+
+#include "Geometry.h"
+#include "Svg.h"
+
+namespace artgen {
+namespace {
+
+const Colour kWhite = Colour::Hex("ffffff");
+const Colour kInk = Colour::Hex("6b4a3a");
+
+std::string One(double w, double h, const Drawing& d) {
+    Svg svg(w, h);
+    svg.Place(d);
+    return svg.Text();
+}
+
+// A wrapped box with a ribbon and a bow; grander boxes get a star and sparkles.
+Drawing GiftBox(const Colour& paper, const Colour& ribbon, bool grand) {
+    Drawing d;
+    d.Ellipse(100, 186, 70, 10, Flat(kInk, Tint::None, 0.18));
+    d.Rect(32, 84, 136, 98, 14, Style{d.LinearGradient({{0, paper.Lighter(0.25)}, {1, paper}}, 0, 0, 0, 1),
+                                      paper.Outline().Css(), 4});
+    d.Rect(22, 62, 156, 34, 12, Style{d.LinearGradient({{0, paper.Lighter(0.4)}, {1, paper.Lighter(0.1)}}, 0, 0, 0, 1),
+                                      paper.Outline().Css(), 4});
+    d.Rect(88, 62, 24, 120, 4, Filled(ribbon, Tint::None, 3));
+    d.Ellipse(76, 50, 26, 16, Filled(ribbon, Tint::None, 3), -25);
+    d.Ellipse(124, 50, 26, 16, Filled(ribbon, Tint::None, 3), 25);
+    d.Circle(100, 58, 11, Filled(ribbon.Darker(0.1), Tint::None, 3));
+    d.Rect(40, 96, 40, 10, 5, Flat(kWhite, Tint::None, 0.45));
+    if (grand) {
+        d.Polygon(Star(100, 134, 24, 11), Filled(Colour::Hex("ffe27a"), Tint::None, 3));
+        for (const auto& [x, y, r] : {std::tuple{30.0, 40.0, 9.0}, {172.0, 36.0, 11.0}, {176.0, 120.0, 7.0}})
+            d.Polygon(Star(x, y, r, r * 0.4), Flat(Colour::Hex("fff3b0")));
+    }
+    return d;
+}
+
+}  // namespace
+
+std::vector<NamedSvg> CatHousePainter::Sprites() const {
+    std::vector<NamedSvg> out;
+    // Store box, ordinary gift, high-value gift, gift of a high airdrop.
+    out.push_back({"UI/PUX/surprise1", One(200, 200, GiftBox(Colour::Hex("9fdcc8"), Colour::Hex("f7a8c4"), false))});
+    out.push_back({"UI/PUX/surprise2", One(200, 200, GiftBox(Colour::Hex("f7a8c4"), Colour::Hex("f6cf6a"), false))});
+    out.push_back({"UI/PUX/surprise3", One(200, 200, GiftBox(Colour::Hex("b99cf0"), Colour::Hex("f6cf6a"), true))});
+    out.push_back({"UI/PUX/surprise4", One(200, 200, GiftBox(Colour::Hex("ffb35c"), Colour::Hex("ee7fa6"), true))});
+
+    Drawing cell;
+    cell.Rect(8, 14, 224, 200, 36, Flat(Colour::Hex("c7a98f"), Tint::None, 0.5));
+    cell.Rect(8, 8, 224, 200, 36, Style{cell.LinearGradient({{0, Colour::Hex("fff8ee")}, {1, Colour::Hex("f9e6cf")}}, 0, 0, 0, 1),
+                                        Colour::Hex("e5c9a8").Css(), 4});
+    cell.Ellipse(120, 168, 70, 16, Flat(Colour::Hex("ecd3b4"), Tint::None, 0.8));
+    out.push_back({"UI/PUX/cell", One(240, 220, cell)});
+
+    Drawing locked;
+    locked.Rect(8, 8, 224, 200, 36, Style{Colour::Hex("e7ddd3").Css(), Colour::Hex("cbbcad").Css(), 4});
+    locked.Path("M98 98V80a22 22 0 0 1 44 0v18", Stroked(Colour::Hex("a08c7a"), 10));
+    locked.Rect(88, 96, 64, 52, 10, Filled(Colour::Hex("bba796"), Tint::None, 3));
+    locked.Circle(120, 120, 7, Flat(Colour::Hex("8a7666")));
+    out.push_back({"UI/PUX/lock", One(240, 220, locked)});
+
+    Drawing glow;
+    glow.Rect(4, 4, 232, 212, 38, Style{"none", Colour::Hex("ffd84d").Css(), 8});
+    glow.Rect(14, 14, 212, 192, 30, Flat(Colour::Hex("fff2a8"), Tint::None, 0.35));
+    out.push_back({"UI/PUX/highlight", One(240, 220, glow)});
+
+    Drawing trash;
+    trash.Circle(80, 84, 74, Flat(Colour::Hex("d98a8a"), Tint::None, 0.5));
+    trash.Circle(80, 80, 74, Filled(Colour::Hex("f7a8b8"), Tint::None, 4));
+    trash.Rect(48, 58, 64, 12, 6, Filled(kWhite, Tint::None, 2));
+    trash.Rect(70, 48, 20, 12, 5, Filled(kWhite, Tint::None, 2));
+    trash.Polygon({{52, 74}, {108, 74}, {102, 124}, {58, 124}}, Filled(kWhite, Tint::None, 2));
+    for (double x : {68.0, 80.0, 92.0}) trash.Line(x, 84, x, 114, Stroked(Colour::Hex("f7a8b8"), 5));
+    out.push_back({"UI/PUX/trash", One(160, 160, trash)});
+
+    Drawing badge;
+    badge.Circle(40, 42, 34, Flat(Colour::Hex("c98f2e"), Tint::None, 0.6));
+    badge.Circle(40, 38, 34, Filled(Colour::Hex("ffc872"), Tint::None, 4));
+    out.push_back({"UI/PUX/badge", One(80, 80, badge)});
+    return out;
+}
+
+}  // namespace artgen
