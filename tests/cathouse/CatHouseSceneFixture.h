@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "app/Scenes.h"
+#include "root/Scenes.h"
 #include "cathouse/core/EventCenter.h"
 #include "cathouse/core/PUX_DataManager.h"
 #include "cathouse/core/PUX_GameManager.h"

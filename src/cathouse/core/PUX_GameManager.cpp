@@ -11,14 +11,13 @@
 #include "cathouse/core/PUX_Const.h"
 #include "cathouse/core/PUX_DataManager.h"
 #include "cathouse/core/PUX_MainPanel.h"
-#include "cathouse/core/PUX_PrefsStore.h"
 #include "cathouse/core/PUX_TableReader.h"
 #include "cathouse/core/PUX_TimeManager.h"
-#include "cathouse/core/PUX_Tools.h"
 #include "cathouse/core/PanelBase.h"
 #include "cathouse/core/PanelController.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneManager.h"
+#include "platform/core/SingletonScopes.h"
 #include "platform/io/Resources.h"
 #include "platform/io/TextRequest.h"
 #include "platform/render/Input.h"
@@ -68,13 +67,7 @@ std::string KnownLanguage(const std::string& stored) {
 const char* const PUX_GameManager::kTables[] = {"KEB_level",  "KEB_ballBase", "count",     "",       "KEB_science",
                                                 "KEB_signIn", "turntable",    "timeprops", "KEB_ach"};
 
-void PUX_GameManager::DropVisitSingletons() {
-    PUX_DataManager::DropInstance();
-    PUX_AssetManager::DropInstance();
-    PUX_PrefsStore::DropInstance();
-    PUX_Tools::DropInstance();
-    PanelController::DropInstance();
-}
+void PUX_GameManager::DropVisitSingletons() { engine::SingletonScopes::Drop(engine::SingletonScope::CatHouse); }
 
 void PUX_GameManager::Awake() {
     _instance = this;

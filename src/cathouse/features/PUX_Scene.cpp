@@ -1,6 +1,6 @@
 #include "cathouse/features/PUX_Scene.h"
 
-#include "app/views/AirShowBuilder.h"
+#include "app/views/CloudCurtain.h"
 #include "cathouse/core/PUX_GameManager.h"
 #include "cathouse/core/PUX_MainPanelTemplate.h"
 #include "cathouse/features/PanelShells.h"
@@ -31,7 +31,7 @@ void BuildPUXScene() {
     clouds->AddComponent<engine::RectTransform>();
     clouds->AddComponent<engine::Canvas>()->sortingOrder = 1000;
     clouds->AddComponent<engine::CanvasScaler>();
-    app::AirShowBuilder::Curtain(clouds, "Close");
+    app::CloudCurtain::Build(clouds, "Close");
 
     driver->AddComponent<PUX_GameManager>();
 }

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string>
-
 #include "app/loading/AirShow.h"
 #include "platform/core/Node.h"
 
@@ -12,9 +10,6 @@ namespace app {
 class AirShowBuilder {
 public:
     static AirShow* Build(engine::Node* overlays);
-    // A full-screen curtain of cloud pieces with its CloundLaunchAni. "Open" waits off-screen and
-    // closes over the screen; "Close" starts covering the screen, for a scene that opens on clouds.
-    static CloundLaunchAni* Curtain(engine::Node* parent, const std::string& name);
 };
 
 }  // namespace app
