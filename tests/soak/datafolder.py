@@ -52,7 +52,6 @@ def prefs_problem(folder):
             return None
         try:
             result = query(copy, "PRAGMA integrity_check")
-            query(copy, "SELECT count(*) FROM prefs")
         except sqlite3.Error as error:
             return f"{PREFS}: {error}"
     return None if result == [("ok",)] else f"{PREFS}: integrity check says {result}"

@@ -12,10 +12,10 @@ class GameEnded(Exception):
 
 
 class Game:
-    def __init__(self, program, data_dir, extra=(), log=None):
-        args = [program, "--headless", "--automation", "--data-dir", str(data_dir),
+    def __init__(self, program, data_dir, extra=(), log=None, wrapper=(), env=None):
+        args = [*wrapper, program, "--headless", "--automation", "--data-dir", str(data_dir),
                 "--fake-clock", "2026-03-01T08:00:00", "--ads", "always", *extra]
-        env = dict(os.environ, SDL_VIDEODRIVER="dummy", SDL_AUDIODRIVER="dummy")
+        env = dict(os.environ, SDL_VIDEODRIVER="dummy", SDL_AUDIODRIVER="dummy", **(env or {}))
         self.process = subprocess.Popen(args, stdin=subprocess.PIPE, stdout=subprocess.PIPE,
                                         stderr=log if log is not None else subprocess.DEVNULL,
                                         env=env, text=True, encoding="utf-8", errors="replace")
