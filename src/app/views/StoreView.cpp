@@ -1,21 +1,14 @@
 #include "app/views/StoreView.h"
 
+#include "app/loading/TextManager.h"
+#include "app/views/ReturnButton.h"
 #include "services/AdScheduleMgr.h"
 #include "services/AdsController.h"
 
 namespace app {
-namespace {
 
-void ShowList(const engine::Ref<engine::ScrollRect>& list, bool show) {
-    if (list) list->GetNode()->SetActive(show);
-}
-
-}  // namespace
-
-void StoreView::Awake() {
-    const engine::Ref<StoreView> self(this);
-    if (shopToggle) shopToggle->onValueChanged.Connect([self](bool on) { if (self) ShowList(self->shopScroll, on); });
-    if (roomToggle) roomToggle->onValueChanged.Connect([self](bool on) { if (self) ShowList(self->roomScroll, on); });
+void StoreView::Start() {
+    if (TitleText) TitleText->SetText(TextManager::Instance()(kTitleText, TitleText.Get()));
 }
 
 void StoreView::ShowStore(bool open) {
@@ -31,6 +24,19 @@ void StoreView::GoIap() {
     if (shopToggle) shopToggle->SetIsOn(true);
     if (roomToggle) roomToggle->SetIsOn(false);
     StartCoroutine(ScrollListsToTop());
+}
+
+void StoreView::CloseStore() {
+    if (!CloseButton) return;
+    if (auto* back = CloseButton->GetComponent<ReturnButton>(); back != nullptr && back->IsRegistered()) {
+        back->Unregister();
+        back->Close();
+    }
+}
+
+bool StoreView::IsOpen() const {
+    auto* back = CloseButton ? CloseButton->GetComponent<ReturnButton>() : nullptr;
+    return back != nullptr && back->IsRegistered();
 }
 
 engine::Routine StoreView::ScrollListsToTop() {

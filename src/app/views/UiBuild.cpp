@@ -112,6 +112,26 @@ std::shared_ptr<engine::Sprite> Art(const std::string& path) {
     return sprite;
 }
 
+Pill PillButton(const std::string& name, engine::Node* parent, engine::Vec2 anchor, engine::Vec2 position,
+                engine::Vec2 size, engine::Color tint, int fontSize) {
+    auto* rect = Placed(name, parent, anchor, position, size);
+    Pill pill;
+    pill.button = MakeButton(Picture(rect, Art("UI/Static/button"), tint));
+    // The art's highlight sits at the top: the word sits a little low.
+    auto* words = Spanned("Text", rect->GetNode(), {0, 0}, {1, 1}, {size.y * 0.25f, size.y * 0.08f},
+                          {-size.y * 0.25f, -size.y * 0.05f});
+    pill.label = FittedLabel(words, fontSize, engine::Color::White());
+    return pill;
+}
+
+engine::Text* FittedLabel(engine::RectTransform* rect, int fontSize, engine::Color color, engine::TextAnchor alignment) {
+    engine::Text* label = Label(rect, "", fontSize, color, alignment);
+    label->resizeTextForBestFit = true;
+    label->resizeTextMinSize = fontSize / 2;
+    label->resizeTextMaxSize = fontSize;
+    return label;
+}
+
 engine::Tween PopupTween(engine::CanvasGroup* group, engine::Node* panel) {
     constexpr float kOpenSeconds = 0.25f;
     engine::Sequence open = engine::Tweens::NewSequence();

@@ -52,6 +52,17 @@ engine::ScrollRect* ScrollGrid(engine::RectTransform* rect, bool vertical, engin
 
 std::shared_ptr<engine::Sprite> Art(const std::string& path);
 
+// A pill button with a word on it; the word shrinks to fit.
+struct Pill {
+    engine::Button* button = nullptr;
+    engine::Text* label = nullptr;
+};
+Pill PillButton(const std::string& name, engine::Node* parent, engine::Vec2 anchor, engine::Vec2 position,
+                engine::Vec2 size, engine::Color tint = engine::Color::White(), int fontSize = 54);
+// A text that shrinks to fit its rectangle, down to about half its size.
+engine::Text* FittedLabel(engine::RectTransform* rect, int fontSize, engine::Color color,
+                          engine::TextAnchor alignment = engine::TextAnchor::MiddleCenter);
+
 // The open tween of a window: played forwards it fades `group` in and grows `panel` to full size;
 // played backwards it closes the window again. The window takes the pointer only while it shows.
 engine::Tween PopupTween(engine::CanvasGroup* group, engine::Node* panel);

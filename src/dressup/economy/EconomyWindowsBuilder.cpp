@@ -18,25 +18,12 @@ namespace {
 namespace ui = app::ui;
 using engine::Vec2;
 
-constexpr int kLabelSize = 54;
+constexpr engine::Color kLilac = engine::Color::Hex(0xD9CCFF);
 constexpr Vec2 kPillSize{520, 150};
 constexpr Vec2 kSuitPicture{720, 540};
 constexpr int kMemberThumbs = 6;
 constexpr int kOkText = 100109;
 constexpr int kOfferTitleText = 100113;
-
-// A pill button with a word on it.
-engine::Button* PillButton(const std::string& name, engine::Node* parent, Vec2 anchor, Vec2 position,
-                           engine::Text** label, engine::Color tint = engine::Color::White()) {
-    auto* rect = ui::Placed(name, parent, anchor, position, kPillSize);
-    engine::Button* button = ui::MakeButton(ui::Picture(rect, ui::Art("UI/Static/button"), tint));
-    auto* text = ui::Spanned("Text", rect->GetNode(), {0, 0}, {1, 1}, {30, 12}, {-30, -8});
-    *label = ui::Label(text, "", kLabelSize, engine::Color::White());
-    (*label)->resizeTextForBestFit = true;
-    (*label)->resizeTextMinSize = 28;
-    (*label)->resizeTextMaxSize = kLabelSize;
-    return button;
-}
 
 // The window's close button in its top-left corner, closing it through the back stack.
 engine::Button* CloseCorner(const std::string& name, engine::Node* panel, const engine::Tween& windowTween) {
@@ -74,10 +61,7 @@ AdsTipWindow* BuildOffer(engine::Node* overlays, app::StoreView* store) {
     window->store = store;
 
     auto* title = ui::Spanned("Title", panel, {0, 1}, {1, 1}, {140, -200}, {-140, -60});
-    engine::Text* heading = ui::Label(title, "", 60, ui::kInk);
-    heading->resizeTextForBestFit = true;
-    heading->resizeTextMinSize = 30;
-    heading->resizeTextMaxSize = 60;
+    engine::Text* heading = ui::FittedLabel(title, 60, ui::kInk);
     heading->SetText(app::TextManager::Instance()(kOfferTitleText, heading));
 
     auto* single = ui::Placed("SingleItem", panel, {0.5f, 0.5f}, {0, 170}, {520, 520});
@@ -89,12 +73,12 @@ AdsTipWindow* BuildOffer(engine::Node* overlays, app::StoreView* store) {
     window->GroupItems = SuitGroup("GroupItems", panel, {0, 150});
     window->GroupItems->SetActiv(false);
 
-    engine::Text* watchLabel = nullptr;
-    window->WatchVideoBtn = PillButton("WatchVideoBtn", panel, {0.5f, 0}, {0, 330}, &watchLabel);
-    window->WatchVideoText = watchLabel;
-    engine::Text* allLabel = nullptr;
-    window->GoToBuyAllBtn = PillButton("GoToBuyAllBtn", panel, {0.5f, 0}, {0, 150}, &allLabel, engine::Color::Hex(0xD9CCFF));
-    window->OpenAllText = allLabel;
+    const ui::Pill watch = ui::PillButton("WatchVideoBtn", panel, {0.5f, 0}, {0, 330}, kPillSize);
+    window->WatchVideoBtn = watch.button;
+    window->WatchVideoText = watch.label;
+    const ui::Pill all = ui::PillButton("GoToBuyAllBtn", panel, {0.5f, 0}, {0, 150}, kPillSize, kLilac);
+    window->GoToBuyAllBtn = all.button;
+    window->OpenAllText = all.label;
     window->CloseBtn = CloseCorner("CloseBtn", panel, window->windowTween);
     return window;
 }
@@ -109,10 +93,7 @@ RewardWindow* BuildReward(engine::Node* overlays) {
     auto* ribbon = ui::Placed("CongratulationsImage", panel, {0.5f, 1}, {0, -150}, {720, 192});
     window->CongratulationsImage = ui::Decoration(ribbon, nullptr);
     auto* words = ui::Spanned("CongratulationsText", ribbon->GetNode(), {0, 0}, {1, 1}, {90, 40}, {-90, -30});
-    window->CongratulationsText = ui::Label(words, "", 64, engine::Color::White());
-    window->CongratulationsText->resizeTextForBestFit = true;
-    window->CongratulationsText->resizeTextMinSize = 30;
-    window->CongratulationsText->resizeTextMaxSize = 64;
+    window->CongratulationsText = ui::FittedLabel(words, 64, engine::Color::White());
 
     auto* icon = ui::Placed("rewardIcon", panel, {0.5f, 0.5f}, {0, 40}, {460, 460});
     window->rewardIcon = ui::Decoration(icon, nullptr);
@@ -120,9 +101,9 @@ RewardWindow* BuildReward(engine::Node* overlays) {
     window->suitCard = SuitGroup("suitCard", panel, {0, 10});
     window->suitCard->GetNode()->SetActive(false);
 
-    engine::Text* okLabel = nullptr;
-    window->closeButton = PillButton("closeButton", panel, {0.5f, 0}, {0, 160}, &okLabel);
-    okLabel->SetText(app::TextManager::Instance()(kOkText, okLabel));
+    const ui::Pill ok = ui::PillButton("closeButton", panel, {0.5f, 0}, {0, 160}, kPillSize);
+    window->closeButton = ok.button;
+    ok.label->SetText(app::TextManager::Instance()(kOkText, ok.label));
     window->closeButton->GetNode()->AddComponent<app::ReturnButton>()->doBack1 = window->windowTween;
     return window;
 }
@@ -136,18 +117,15 @@ CoinCollectReward* BuildCoinBonus(engine::Node* overlays) {
     auto* reward = root->GetNode()->AddComponent<CoinCollectReward>();
 
     auto* tip = ui::Spanned("Tiptxt", panel->GetNode(), {0, 1}, {1, 1}, {80, -260}, {-80, -70});
-    reward->Tiptxt = ui::Label(tip, "", 56, ui::kInk);
-    reward->Tiptxt->resizeTextForBestFit = true;
-    reward->Tiptxt->resizeTextMinSize = 28;
-    reward->Tiptxt->resizeTextMaxSize = 56;
+    reward->Tiptxt = ui::FittedLabel(tip, 56, ui::kInk);
     auto* spawn = ui::Placed("CoinSpawn", panel->GetNode(), {0.5f, 0.5f}, {-110, 20}, {170, 170});
     ui::Decoration(spawn, ui::Art(CoinCollectReward::kCoinSprite));
     reward->CoinSpawn = spawn->GetNode();
     auto* amount = ui::Placed("CoinText", panel->GetNode(), {0.5f, 0.5f}, {110, 20}, {260, 120});
     reward->CoinText = ui::Label(amount, "", 72, ui::kInk, engine::TextAnchor::MiddleLeft);
-    engine::Text* label = nullptr;
-    reward->RewardBtn = PillButton("RewardBtn", panel->GetNode(), {0.5f, 0}, {0, 150}, &label);
-    reward->btnText = label;
+    const ui::Pill collect = ui::PillButton("RewardBtn", panel->GetNode(), {0.5f, 0}, {0, 150}, kPillSize);
+    reward->RewardBtn = collect.button;
+    reward->btnText = collect.label;
     // The coin flies up toward the cat house, off the top of the window.
     auto* target = ui::Placed("CoinCollectTarget", root->GetNode(), {0.5f, 1}, {0, -120}, {10, 10});
     reward->CoinCollectTarget = target->GetNode();

@@ -117,9 +117,9 @@ void ItemFactory::CreateSmallItem(const std::shared_ptr<TaoJsonObject>& suit) {
     auto* cell = node ? node->GetComponent<TaoItem>() : nullptr;
     if (cell == nullptr) return;
     cell->SetSuit(suit);
-    cell->SetPicture(GetImage("SoureImage/tao/" + std::to_string(suit->packageId) + "img"));
+    cell->SetImage(GetImage("SoureImage/tao/" + std::to_string(suit->packageId) + "img"));
     cell->RefreshItem();
-    if (suit->isNew) cell->SetNew(true);
+    if (suit->isNew) cell->SetNewImage(true);
     TaoItems.emplace_back(cell);
 }
 

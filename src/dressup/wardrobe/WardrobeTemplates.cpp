@@ -3,7 +3,7 @@
 #include "dressup/room/RoomSmallItem.h"
 #include "dressup/wardrobe/BodySmallItem.h"
 #include "dressup/wardrobe/DollTemplates.h"
-#include "dressup/wardrobe/TaoItem.h"
+#include "dressup/wardrobe/TaoItemTemplate.h"
 #include "dressup/wardrobe/WardrobeArt.h"
 #include "platform/io/Templates.h"
 #include "platform/ui/RectTransform.h"
@@ -84,18 +84,6 @@ Node* RoomSmallEquipItem(Node* parent) {
     return node;
 }
 
-Node* TaoItemCell(Node* parent) {
-    Image* background = AddImage("TaoItem", parent, {480, 360});
-    background->color = kCard;
-    Node* node = background->GetNode();
-    auto* cell = node->AddComponent<TaoItem>();
-    cell->picture = AddImage("Image", node, {460, 340});
-    cell->newImage = AddImage("new", node, {64, 36}, {-190, 150});
-    cell->newImage->SetSprite(engine::Sprite::Load("UI/Static/new"));
-    cell->newImage->SetEnabled(false);
-    return node;
-}
-
 // A palette swatch: a ring with its colour on child 0.
 Node* ColorItem(Node* parent) {
     Image* ring = AddImage("ColorItem", parent, {80, 80});
@@ -114,7 +102,7 @@ void RegisterWardrobeTemplates() {
     engine::Templates::Register("Prefabs/ColorItem", ColorItem);
     engine::Templates::Register("Prefabs/SmallEquipItem", SmallEquipItem);
     engine::Templates::Register("Prefabs/RoomSmallEquipItem", RoomSmallEquipItem);
-    engine::Templates::Register("Prefabs/TaoItem", TaoItemCell);
+    engine::Templates::Register("Prefabs/TaoItem", TaoItemTemplate::Build);
     RegisterDollTemplates();
 }
 

@@ -13,6 +13,8 @@
 #include "dressup/economy/AdsTipWindow.h"
 #include "dressup/economy/EconomyWindowsBuilder.h"
 #include "dressup/economy/RewardWindow.h"
+#include "dressup/economy/StoreEconomyBuilder.h"
+#include "dressup/wardrobe/SpendWindowBuilder.h"
 #include "dressup/wardrobe/PlayerManager.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Canvas.h"
@@ -83,7 +85,9 @@ StartSceneParts BuildStartScene() {
     engine::Node* overlays = ui::Stretched("Overlays", overlayCanvas->GetNode())->GetNode();
     parts.overlayParent = overlays;
     StoreView* store = StoreViewBuilder::Build(overlays);
+    dressup::StoreEconomyBuilder::Build(*store);
     const dressup::EconomyWindowsBuilder::Windows windows = dressup::EconomyWindowsBuilder::BuildWindows(overlays, store);
+    dressup::SpendWindowBuilder::Build(overlays, store);
     engine::Node* popups = ui::Stretched("Good_Parent", overlays)->GetNode();
     dressup::EconomyWindowsBuilder::BuildCoinAnimtion(overlays);
     PopWindow* pop = PopWindowBuilder::Build(overlays);

@@ -1,26 +1,33 @@
 #include "root/views/StoreViewBuilder.h"
 
+#include "app/loading/TextManager.h"
 #include "app/views/ResourcesManager.h"
 #include "app/views/ReturnButton.h"
 #include "app/views/SafeAreaAdjust.h"
 #include "app/views/UiBuild.h"
-#include "platform/tween/Tweens.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/ToggleGroup.h"
 
 namespace app {
 namespace {
 
-constexpr float kClosedScale = 0.85f;
+constexpr int kOutfitsText = 100104;
+constexpr int kRoomSetsText = 100105;
+constexpr int kCoinsText = 100106;
+constexpr engine::Vec2 kTabSize{320, 116};
+constexpr float kTabsY = -400;
+constexpr float kListTop = -480;
 
-engine::Toggle* Tab(const std::string& name, engine::Node* parent, float x, const std::string& icon, bool on,
+// A tab: a pale card, the bright pill while it is on, and its word.
+engine::Toggle* Tab(const std::string& name, engine::Node* parent, float x, int textNumber, bool on,
                     engine::ToggleGroup* group) {
-    auto* rect = ui::Placed(name, parent, {0.5f, 0.5f}, {x, 0}, {400, 133});
-    engine::Image* background = ui::Picture(rect, ui::Art("UI/Static/button"), {0.93f, 0.9f, 0.95f, 1});
-    auto* glow = ui::Stretched("Checkmark", rect->GetNode());
-    engine::Image* checked = ui::Decoration(glow, ui::Art("UI/Static/button"));
-    auto* iconRect = ui::Placed("Icon", rect->GetNode(), {0.5f, 0.5f}, {0, 4}, {104, 104});
-    ui::Decoration(iconRect, ui::Art(icon))->preserveAspect = true;
+    auto* rect = ui::Placed(name, parent, {0.5f, 0.5f}, {x, 0}, kTabSize);
+    engine::Image* background = ui::Picture(rect, ui::Art("UI/Static/panel"));
+    auto* mark = ui::Stretched("Checkmark", rect->GetNode());
+    engine::Image* checked = ui::Decoration(mark, ui::Art("UI/Static/button"));
+    auto* words = ui::Spanned("Label", rect->GetNode(), {0, 0}, {1, 1}, {24, 12}, {-24, -8});
+    engine::Text* label = ui::FittedLabel(words, 46, ui::kInk);
+    label->SetText(TextManager::Instance()(textNumber, label));
     auto* toggle = rect->GetNode()->AddComponent<engine::Toggle>();
     toggle->targetGraphic = background;
     toggle->graphic = checked;
@@ -29,44 +36,49 @@ engine::Toggle* Tab(const std::string& name, engine::Node* parent, float x, cons
     return toggle;
 }
 
-engine::ScrollRect* SuitList(const std::string& name, engine::Node* parent, bool shown) {
-    auto* rect = ui::Spanned(name, parent, {0, 0}, {1, 1}, {60, 90}, {-60, -400});
-    engine::ScrollRect* list = ui::ScrollGrid(rect, true, {420, 520}, {30, 30}, 2);
+engine::RectTransform* ListArea(const std::string& name, engine::Node* parent, bool shown) {
+    auto* rect = ui::Spanned(name, parent, {0, 0}, {1, 1}, {25, 40}, {-25, kListTop});
     rect->GetNode()->SetActive(shown);
-    return list;
+    return rect;
+}
+
+engine::ScrollRect* SuitList(const std::string& name, engine::Node* parent, bool shown) {
+    return ui::ScrollGrid(ListArea(name, parent, shown), true, StoreViewBuilder::kSuitCard, {30, 30}, 2);
 }
 
 }  // namespace
 
 StoreView* StoreViewBuilder::Build(engine::Node* overlays) {
-    auto* root = ui::Stretched("StoreView", overlays);
-    engine::Node* node = root->GetNode();
-    auto* group = node->AddComponent<engine::CanvasGroup>();
-    group->alpha = 0;
-    group->blocksRaycasts = false;
-    group->interactable = false;
-    ui::Picture(ui::Stretched("Dim", node), nullptr, {0.25f, 0.12f, 0.2f, 0.45f});
-
-    auto* panel = ui::Placed("StorePanel", node, {0.5f, 0.5f}, {0, 0}, {1080, 1920});
-    panel->GetNode()->AddComponent<SafeAreaAdjust>();
-    panel->GetNode()->SetLocalScale({kClosedScale, kClosedScale, 1});
-    auto* frame = ui::Spanned("Frame", panel->GetNode(), {0, 0}, {1, 1}, {30, 120}, {-30, -130});
-    ui::Picture(frame, ui::Art("UI/Static/panel"));
+    const ui::Popup popup = ui::MakePopup("StoreView", overlays, {1080, 1920});
+    engine::Node* node = popup.root->GetNode();
+    // An opaque page: nothing of the view below shows through, on any screen.
+    auto* page = ui::Stretched("Page", node);
+    ui::Picture(page, nullptr, ui::kPaper);
+    page->GetNode()->SetSiblingIndex(popup.panel->GetNode()->GetSiblingIndex());
+    engine::Node* panel = popup.panel->GetNode();
+    panel->AddComponent<SafeAreaAdjust>();
+    ui::Decoration(ui::Spanned("Frame", panel, {0, 0}, {1, 1}, {12, 12}, {-12, -12}), ui::Art("UI/Static/panel"));
 
     auto* store = node->AddComponent<StoreView>();
-    auto* title = ui::Placed("TitleImage", frame->GetNode(), {0.5f, 1}, {0, -20}, {588, 196});
+    auto* title = ui::Placed("TitleImage", panel, {0.5f, 1}, {0, -110}, {520, 150});
     store->TitleImage = ui::Decoration(title, ResourcesManager::Instance().LoadImage("shop按钮 拷贝 3"));
+    auto* words = ui::Spanned("TitleText", title->GetNode(), {0, 0}, {1, 1}, {150, 20}, {-40, -14});
+    store->TitleText = ui::FittedLabel(words, 64, engine::Color::White());
 
-    auto* tabs = ui::Spanned("Tabs", frame->GetNode(), {0, 1}, {1, 1}, {0, -330}, {0, -170});
+    store->balances = ui::Spanned("Balances", panel, {0, 1}, {1, 1}, {40, -320}, {-40, -210})->GetNode();
+
+    auto* tabs = ui::Spanned("Tabs", panel, {0, 1}, {1, 1}, {0, kTabsY - 60}, {0, kTabsY + 60});
     auto* tabGroup = tabs->GetNode()->AddComponent<engine::ToggleGroup>();
-    store->shopToggle = Tab("Shop", tabs->GetNode(), -220, "SoureImage/store_dressup_thumb/1201thumb", true, tabGroup);
-    store->roomToggle = Tab("roomToggle", tabs->GetNode(), 220, "SoureImage/store_room_thumb/3201thumb", false, tabGroup);
-    store->shopScroll = SuitList("shopScroll", frame->GetNode(), true);
-    store->roomScroll = SuitList("roomScroll", frame->GetNode(), false);
+    store->shopToggle = Tab("Shop", tabs->GetNode(), -340, kOutfitsText, true, tabGroup);
+    store->roomToggle = Tab("roomToggle", tabs->GetNode(), 0, kRoomSetsText, false, tabGroup);
+    store->goldToggle = Tab("OpenGold", tabs->GetNode(), 340, kCoinsText, false, tabGroup);
+    store->shopScroll = SuitList("shopScroll", panel, true);
+    store->roomScroll = SuitList("roomScroll", panel, false);
+    store->goldList = ListArea("goldList", panel, false)->GetNode();
 
-    auto* close = ui::Placed("CloseButton", frame->GetNode(), {0, 1}, {70, -60}, {110, 110});
+    auto* close = ui::Placed("CloseButton", panel, {0, 1}, {90, -110}, {120, 120});
     store->CloseButton = ui::MakeButton(ui::Picture(close, ui::Art("UI/Static/back")));
-    store->StoreViewAnimation = ui::PopupTween(group, panel->GetNode());
+    store->StoreViewAnimation = ui::PopupTween(popup.group, panel);
     close->GetNode()->AddComponent<ReturnButton>()->doBack1 = store->StoreViewAnimation;
     return store;
 }

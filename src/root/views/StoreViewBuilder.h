@@ -5,11 +5,13 @@
 
 namespace app {
 
-// The store overlay: a dimmed screen and a panel with the store's title, the suit and room-suit
-// tabs with their lists, and the close button. Closed (see-through, letting the pointer pass)
-// until its tween plays forwards.
+// The store overlay: an opaque page with the store's title and close button, a row for the
+// balances, the outfit, room-set and coin tabs, and a list behind each tab. Closed (see-through,
+// letting the pointer pass) until its tween plays forwards.
 class StoreViewBuilder {
 public:
+    static constexpr engine::Vec2 kSuitCard{470, 650};
+
     static StoreView* Build(engine::Node* overlays);
 };
 

@@ -62,6 +62,8 @@ protected:
         engine::PlayerPrefs::Open(folder_);
         engine::GraphicsOptions graphics;
         graphics.audio = false;
+        graphics.width = screenWidth;
+        graphics.height = screenHeight;
         ASSERT_TRUE(engine::Graphics::Install(*app_, graphics));
         engine::LaunchOptions options;
         options.headless = true;
@@ -97,6 +99,9 @@ protected:
     // Whether the test adverts are available in the next launch.
     engine::AdsMode adsMode = engine::AdsMode::Always;
     float videoSeconds = engine::TestAdBackend::kVideoSeconds;
+    // The screen of the next launch, in pixels.
+    int screenWidth = 540;
+    int screenHeight = 960;
 
 private:
     std::vector<std::filesystem::path> savedRoots_;

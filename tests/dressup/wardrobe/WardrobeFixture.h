@@ -80,12 +80,14 @@ protected:
         auto* pop = window->AddComponent<app::PopWindow>();
         pop->TipText = engine::Node::Create("TipText", window)->AddComponent<engine::Text>();
         views->PopWindow_ = pop;
-        const auto windows = dressup::EconomyWindowsBuilder::BuildWindows(engine::Node::Create("Overlays"), nullptr);
+        windows = dressup::EconomyWindowsBuilder::BuildWindows(engine::Node::Create("Overlays"), nullptr);
         views->RewardWindow_ = windows.reward->GetNode();
 
         auto* manager = engine::Node::Create("PlayerManager")->AddComponent<dressup::PlayerManager>();
         doll = engine::Node::Create("Player");
         manager->PlayerTransform = doll;
+        manager->TaoTransform = engine::Node::Create("Suits");
+        manager->RoomTaoTransform = engine::Node::Create("RoomSuits");
         dressup::EventManager::Instance().OnClickEvent.Connect(
             [this](std::shared_ptr<dressup::BodyJsonObject> item, engine::Node* target, bool) {
                 worn.push_back({std::move(item), target});
@@ -142,6 +144,7 @@ protected:
     }
 
     ScriptedAds::Script ads;
+    dressup::EconomyWindowsBuilder::Windows windows;
     engine::Node* doll = nullptr;
     std::vector<Worn> worn;
 };
