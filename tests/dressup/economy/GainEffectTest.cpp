@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/loading/TextManager.h"
+#include "cathouse/core/PUX_GameData.h"
 #include "dressup/DressupFixture.h"
 #include "dressup/data/DataManager.h"
 #include "dressup/data/EventManager.h"
@@ -99,6 +100,7 @@ TEST_F(GainEffectTest, TheCoinBonusGoesToTheCatHouseInItsStoredForm) {
         bonus->OpenPanel();
         EXPECT_EQ(engine::PlayerPrefs::GetString(CoinCollectReward::kCatHouseCoinKey), c.expected)
             << (c.stored ? c.stored : "absent");
+        EXPECT_EQ(PUX_Cat::PUX_GameData().Coin().ToString(), c.expected) << "the cat house reads it back";
         bonus->Collect();
     }
 }
