@@ -67,7 +67,8 @@ TEST_F(BackStackTest, TheStoreOpensOnItsSuitListAndItsCloseButtonClosesIt) {
     services::MonoHelper::Instance()->CanPlayChaP = true;
 
     Click("shopButton");
-    EXPECT_EQ(ads.interstitials, 1);
+    // The store's chance, and the room tab's as it switches off.
+    EXPECT_EQ(ads.interstitials, 2);
     EXPECT_EQ(ads.bannerHidden, 1);
     EXPECT_TRUE(store.shopToggle->IsOn());
     EXPECT_FALSE(store.roomToggle->IsOn());

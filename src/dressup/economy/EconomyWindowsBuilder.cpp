@@ -20,7 +20,7 @@ using engine::Vec2;
 
 constexpr engine::Color kLilac = engine::Color::Hex(0xD9CCFF);
 constexpr Vec2 kPillSize{520, 150};
-constexpr Vec2 kSuitPicture{720, 540};
+constexpr Vec2 kSuitPicture{640, 480};
 constexpr int kMemberThumbs = 6;
 constexpr int kOkText = 100109;
 constexpr int kOfferTitleText = 100113;
@@ -70,10 +70,10 @@ AdsTipWindow* BuildOffer(engine::Node* overlays, app::StoreView* store) {
     auto* icon = ui::Placed("singleIcon", single->GetNode(), {0.5f, 0.5f}, {0, 0}, {400, 400});
     window->singleIcon = ui::Decoration(icon, nullptr);
     window->singleIcon->preserveAspect = true;
-    window->GroupItems = SuitGroup("GroupItems", panel, {0, 150});
+    window->GroupItems = SuitGroup("GroupItems", panel, {0, 100});
     window->GroupItems->SetActiv(false);
 
-    const ui::Pill watch = ui::PillButton("WatchVideoBtn", panel, {0.5f, 0}, {0, 330}, kPillSize);
+    const ui::Pill watch = ui::PillButton("WatchVideoBtn", panel, {0.5f, 0}, {0, 310}, kPillSize);
     window->WatchVideoBtn = watch.button;
     window->WatchVideoText = watch.label;
     const ui::Pill all = ui::PillButton("GoToBuyAllBtn", panel, {0.5f, 0}, {0, 150}, kPillSize, kLilac);

@@ -37,7 +37,8 @@ engine::Toggle* Tab(const std::string& name, engine::Node* parent, float x, int 
 }
 
 engine::RectTransform* ListArea(const std::string& name, engine::Node* parent, bool shown) {
-    auto* rect = ui::Spanned(name, parent, {0, 0}, {1, 1}, {25, 40}, {-25, kListTop});
+    // Clear of the bottom edge, which the safe-area shift can push off screen.
+    auto* rect = ui::Spanned(name, parent, {0, 0}, {1, 1}, {25, 110}, {-25, kListTop});
     rect->GetNode()->SetActive(shown);
     return rect;
 }
@@ -56,6 +57,7 @@ StoreView* StoreViewBuilder::Build(engine::Node* overlays) {
     ui::Picture(page, nullptr, ui::kPaper);
     page->GetNode()->SetSiblingIndex(popup.panel->GetNode()->GetSiblingIndex());
     engine::Node* panel = popup.panel->GetNode();
+    panel->SetName("StorePanel");
     panel->AddComponent<SafeAreaAdjust>();
     ui::Decoration(ui::Spanned("Frame", panel, {0, 0}, {1, 1}, {12, 12}, {-12, -12}), ui::Art("UI/Static/panel"));
 

@@ -15,7 +15,7 @@ namespace {
 using dressup::TaoItem;
 
 constexpr const char* kStart = "ViewCanvas/Views/StartView/StartContent/";
-constexpr const char* kTabs = "OverlayCanvas/Overlays/StoreView/Panel/Tabs/";
+constexpr const char* kTabs = "OverlayCanvas/Overlays/StoreView/StorePanel/Tabs/";
 
 class StoreFlowTest : public dressuptest::EconomyFixture {
 protected:
@@ -69,7 +69,7 @@ TEST_F(StoreFlowTest, DiamondsExchangeForCoinsThroughTheSpendWindow) {
     dressup::DataManager::Instance().SetDiamond(60);
     OpenStore();
     Tap(std::string(kTabs) + "OpenGold");
-    Tap(std::string("OverlayCanvas/Overlays/StoreView/Panel/goldList/Exchange0/ConvertButton"));
+    Tap(std::string("OverlayCanvas/Overlays/StoreView/StorePanel/goldList/Exchange0/ConvertButton"));
     EXPECT_FALSE(app::ViewMamager::instance->StoreView_->IsOpen()) << "the exchange closes the store";
     dressup::PayController* pay = dressup::PayController::_instance.Get();
     ASSERT_NE(pay, nullptr);
@@ -86,7 +86,7 @@ TEST_F(StoreFlowTest, DiamondsExchangeForCoinsThroughTheSpendWindow) {
     dressup::DataManager::Instance().SetDiamond(5);
     OpenStore();
     Tap(std::string(kTabs) + "OpenGold");
-    Tap(std::string("OverlayCanvas/Overlays/StoreView/Panel/goldList/Exchange0/ConvertButton"), 5);
+    Tap(std::string("OverlayCanvas/Overlays/StoreView/StorePanel/goldList/Exchange0/ConvertButton"), 5);
     EXPECT_EQ(TipShown(), app::TextManager::Instance()(100107));
     EXPECT_TRUE(app::ViewMamager::instance->StoreView_->IsOpen());
     EXPECT_EQ(dressup::DataManager::Instance().Coin(), 500);
