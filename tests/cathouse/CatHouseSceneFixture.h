@@ -100,14 +100,21 @@ protected:
         return text ? text->GetText() : "<no text>";
     }
 
-    void Click(const std::string& path) {
+    // The node's screen centre, in screen pixels.
+    static engine::Vec2 ScreenCentreOf(const std::string& path) {
         engine::Node* node = Find(path);
-        ASSERT_NE(node, nullptr);
+        if (node == nullptr) return {};
         engine::Vec3 corners[4];
         node->GetComponent<engine::RectTransform>()->GetWorldCorners(corners);
-        engine::Vec2 at = ((corners[0] + corners[2]) * 0.5f).xy();
+        const engine::Vec3 centre = (corners[0] + corners[2]) * 0.5f;
         if (const engine::Camera* camera = engine::Canvas::LayerOf(node)->EventCamera())
-            at = camera->WorldToScreenPoint((corners[0] + corners[2]) * 0.5f).xy();
+            return camera->WorldToScreenPoint(centre).xy();
+        return centre.xy();
+    }
+
+    void Click(const std::string& path) {
+        ASSERT_NE(Find(path), nullptr);
+        const engine::Vec2 at = ScreenCentreOf(path);
         engine::Input::InjectPointerDown(at);
         Step();
         engine::Input::InjectPointerUp(at);

@@ -77,6 +77,20 @@ std::vector<NamedSvg> CatHousePainter::Sprites() const {
     for (double x : {68.0, 80.0, 92.0}) trash.Line(x, 84, x, 114, Stroked(Colour::Hex("f7a8b8"), 5));
     out.push_back({"UI/PUX/trash", One(160, 160, trash)});
 
+    // The store's buy buttons: open and locked.
+    for (const auto& [name, top, bottom] : {std::tuple{"UI/PUX/storeLock", Colour::Hex("c4f0dc"), Colour::Hex("7fcfae")},
+                                            std::tuple{"UI/PUX/storeUnlock", Colour::Hex("e9e4df"), Colour::Hex("c9c0b7")}}) {
+        Drawing pill;
+        pill.Rect(4, 12, 232, 84, 40, Flat(bottom.Darker(0.25)));
+        pill.Rect(4, 4, 232, 84, 40, Style{pill.LinearGradient({{0, top}, {1, bottom}}, 0, 0, 0, 1), bottom.Outline().Css(), 4});
+        pill.Rect(36, 12, 168, 20, 10, Flat(kWhite, Tint::None, 0.45));
+        out.push_back({name, One(240, 100, pill)});
+    }
+    Drawing video;
+    video.Rect(4, 6, 112, 76, 16, Filled(Colour::Hex("f7a8b8"), Tint::None, 4));
+    video.Polygon({{46, 24}, {46, 64}, {80, 44}}, Flat(kWhite));
+    out.push_back({"UI/PUX/ads", One(120, 88, video)});
+
     Drawing badge;
     badge.Circle(40, 42, 34, Flat(Colour::Hex("c98f2e"), Tint::None, 0.6));
     badge.Circle(40, 38, 34, Filled(Colour::Hex("ffc872"), Tint::None, 4));

@@ -6,9 +6,11 @@
 #include <vector>
 
 #include "cathouse/core/AchieveItemBase.h"
+#include "cathouse/core/PUX_BallItemData.h"
 #include "cathouse/core/ObjectPools.h"
 #include "cathouse/core/PUX_GameData.h"
 #include "cathouse/core/PUX_PanelType.h"
+#include "cathouse/core/PUX_StoreCubeItem.h"
 #include "cathouse/core/SingleTon.h"
 #include "cathouse/core/TableRecords.h"
 #include "platform/core/Ref.h"
@@ -27,6 +29,10 @@ public:
     std::map<int, PUX_LVObject>& LvTable() { return lvTable_; }
     std::map<int, PUX_BallObject>& BallTable() { return ballTable_; }
     PUX_GameData& GameData();
+    // The saved board.
+    PUX_BallItemData& BallDatas() { return ballDatas_; }
+    // Store rows by cat level.
+    std::map<int, std::unique_ptr<PUX_StoreCubeItem>>& StoreCubeList() { return storeCubeList_; }
     std::map<int, std::string>& WeightTable() { return weightTable_; }
     std::map<int, std::string>& LanguageDict() { return languageDict_; }
     std::map<PUX_PanelType, engine::Ref<PanelBase>>& PanelDic() { return panelDic_; }
@@ -59,6 +65,8 @@ private:
     std::map<int, PUX_LVObject> lvTable_;
     std::map<int, PUX_BallObject> ballTable_;
     std::unique_ptr<PUX_GameData> gameData_;
+    PUX_BallItemData ballDatas_;
+    std::map<int, std::unique_ptr<PUX_StoreCubeItem>> storeCubeList_;
     std::map<int, std::string> weightTable_;
     std::map<int, std::string> languageDict_;
     std::map<PUX_PanelType, engine::Ref<PanelBase>> panelDic_;

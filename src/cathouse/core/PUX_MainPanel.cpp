@@ -3,7 +3,6 @@
 #include <spdlog/fmt/fmt.h>
 
 #include "cathouse/core/EventCenter.h"
-#include "cathouse/core/PUX_AssetManager.h"
 #include "cathouse/core/PUX_DataManager.h"
 #include "cathouse/core/PUX_Extension.h"
 #include "cathouse/core/PUX_Look.h"
@@ -17,7 +16,7 @@ void PUX_MainPanel::Create() {
     EventCenter::AddListener(EventType::CoinChange, CallBack<std::string>::Bind<&PUX_MainPanel::OnCoin>(this));
     EventCenter::AddListener(EventType::DiamonChange, CallBack<int>::Bind<&PUX_MainPanel::OnDiamond>(this));
     EventCenter::AddListener(EventType::LvUp, CallBack<int>::Bind<&PUX_MainPanel::OnLevel>(this));
-    EventCenter::AddListener(EventType::CubeMaxChange, CallBack<int>::Bind<&PUX_MainPanel::OnCubeMax>(this));
+    EventCenter::AddListener(EventType::SecChange, CallBack<std::string>::Bind<&PUX_MainPanel::OnSec>(this));
 }
 
 void PUX_MainPanel::OnDestroy() {
@@ -28,7 +27,7 @@ void PUX_MainPanel::OnDestroy() {
     remove(EventType::CoinChange, CallBack<std::string>::Bind<&PUX_MainPanel::OnCoin>(this));
     remove(EventType::DiamonChange, CallBack<int>::Bind<&PUX_MainPanel::OnDiamond>(this));
     remove(EventType::LvUp, CallBack<int>::Bind<&PUX_MainPanel::OnLevel>(this));
-    remove(EventType::CubeMaxChange, CallBack<int>::Bind<&PUX_MainPanel::OnCubeMax>(this));
+    remove(EventType::SecChange, CallBack<std::string>::Bind<&PUX_MainPanel::OnSec>(this));
 }
 
 void PUX_MainPanel::OnInit() {
@@ -36,12 +35,13 @@ void PUX_MainPanel::OnInit() {
     OnCoin(PUX_Extension::GetString(game.Coin()));
     OnDiamond(game.Diamond());
     OnLevel(game.Lv());
-    OnCubeMax(game.CubeMaxLv());
     for (const PUX_MainPanelButtons::Entry& entry : PUX_MainPanelButtons::Entries()) {
         engine::Node* button = GetNode()->Find(entry.path);
         engine::Node* label = button ? button->FindChild("Text") : nullptr;
         if (label != nullptr) PUX_Look::SetText(label->GetComponent<engine::Text>(), entry.textNumber);
     }
+    if (engine::Node* trash = GetNode()->Find("UI/DownButtonList/DeleteIcon/Text"))
+        PUX_Look::SetText(trash->GetComponent<engine::Text>(), 6028);
 }
 
 void PUX_MainPanel::OnCoin(std::string shown) {
@@ -56,12 +56,8 @@ void PUX_MainPanel::OnLevel(int level) {
     if (levelText) levelText->SetText(fmt::format("Lv.{}", level));
 }
 
-void PUX_MainPanel::OnCubeMax(int level) {
-    if (!bestCat) return;
-    const auto& cats = PUX_DataManager::Instance().BallTable();
-    const auto cat = cats.find(level);
-    const std::string picture = cat != cats.end() ? std::to_string(cat->second.plan) : std::to_string(level);
-    bestCat->SetSprite(PUX_AssetManager::Instance().Sprite(picture));
+void PUX_MainPanel::OnSec(std::string shown) {
+    if (secText) secText->SetText(shown + "/s");
 }
 
 }  // namespace PUX_Cat

@@ -16,7 +16,7 @@ public:
     engine::Ref<engine::Text> coinText;
     engine::Ref<engine::Text> diamondText;
     engine::Ref<engine::Text> levelText;
-    engine::Ref<engine::Image> bestCat;
+    engine::Ref<engine::Text> secText;
 
     bool OpenChangePre() const override { return false; }
     bool CloseChangePre() const override { return false; }
@@ -32,7 +32,8 @@ public:
     void OnCoin(std::string shown);
     void OnDiamond(int diamonds);
     void OnLevel(int level);
-    void OnCubeMax(int level);
+    // The board's income per second.
+    void OnSec(std::string shown);
 
 protected:
     void Create() override;

@@ -3,11 +3,14 @@
 #include <string>
 
 #include "app/views/UiBuild.h"
+#include "cathouse/core/PUX_AssetManager.h"
 #include "cathouse/core/PUX_DataManager.h"
+#include "cathouse/core/PUX_ItemManger.h"
 #include "cathouse/core/PUX_GameManager.h"
 #include "cathouse/core/PUX_Look.h"
 #include "cathouse/core/PUX_MainPanel.h"
 #include "cathouse/core/PUX_MainPanelButtons.h"
+#include "cathouse/core/PUX_MainPanelCtr.h"
 #include "cathouse/core/PanelController.h"
 #include "platform/io/Templates.h"
 #include "platform/ui/Canvas.h"
@@ -40,9 +43,9 @@ struct Group {
     Vec2 size;
 };
 constexpr Group kGroups[] = {
-    {"DownButtonList", {0.5f, 0}, {-330, 140}, {330, 0}, {300, 150}},
-    {"Menu", {0, 0.5f}, {120, 260}, {0, -230}, {200, 200}},
-    {"RightButtonList", {1, 0.5f}, {-120, 380}, {0, -230}, {200, 200}},
+    {"DownButtonList", {0.5f, 0}, {-330, 130}, {330, 0}, {300, 140}},
+    {"Menu", {0.5f, 1}, {-260, -300}, {260, 0}, {240, 140}},
+    {"RightButtonList", {0.5f, 1}, {-390, -470}, {260, 0}, {240, 140}},
 };
 
 void AddButton(engine::Node* ui, const PUX_MainPanelButtons::Entry& entry) {
@@ -88,11 +91,32 @@ engine::Node* BuildMainPanel(engine::Node* parent) {
     panel->levelText = ui::Label(ui::Stretched("Text", level->GetNode()), "", 44, PUX_Look::kInk);
     panel->levelText->raycastTarget = false;
 
-    auto* cat = ui::Placed("BestCat", uiNode, {0.5f, 0.5f}, {0, 60}, {560, 560});
-    panel->bestCat = ui::Decoration(cat, nullptr);
+    auto* sec = ui::Placed("SecCoin", panel->coinText->GetNode()->Parent(), {0.5f, 0}, {40, -34}, {300, 50});
+    panel->secText = ui::Label(sec, "", 34, PUX_Look::kInk);
+    panel->secText->raycastTarget = false;
 
     for (const Group& group : kGroups) ui::Stretched(group.name, uiNode);
     for (const PUX_MainPanelButtons::Entry& entry : PUX_MainPanelButtons::Entries()) AddButton(uiNode, entry);
+
+    // The trash can sits by the board; the board finds it when it wakes.
+    auto* trash = ui::Placed("DeleteIcon", uiNode->FindChild("DownButtonList"), {0.5f, 0}, {390, 400}, {170, 170});
+    ui::Picture(trash, PUX_AssetManager::Instance().Sprite("trash"));
+    auto* trashText = ui::Placed("Text", trash->GetNode(), {0.5f, 0}, {0, -20}, {240, 50});
+    ui::Label(trashText, "", 34, PUX_Look::kInk)->raycastTarget = false;
+
+    auto* make = ui::Placed("MakeButton", uiNode->FindChild("DownButtonList"), {0.5f, 0}, {0, 400}, {420, 190});
+    auto* controller = node->AddComponent<PUX_MainPanelCtr>();
+    controller->makeButton = ui::MakeButton(ui::Picture(make, ui::Art("UI/Static/button"), PUX_Look::kHoney));
+    auto* makeImage = ui::Placed("MakeImage", make->GetNode(), {0, 0.5f}, {100, 14}, {160, 160});
+    controller->makeImage = ui::Decoration(makeImage, nullptr);
+    auto* makeCoin = ui::Placed("Coin", make->GetNode(), {0, 0.5f}, {215, 0}, {56, 56});
+    ui::Decoration(makeCoin, PUX_AssetManager::Instance().Sprite("2021"));
+    auto* makePrice = ui::Spanned("Text", make->GetNode(), {0, 0}, {1, 1}, {244, 0}, {-14, 0});
+    controller->makePrice = ui::Label(makePrice, "", 42, PUX_Look::kInk);
+    controller->makePrice->raycastTarget = false;
+
+    auto* board = ui::Stretched("PUXSpace", uiNode);
+    board->GetNode()->AddComponent<PUX_ItemManger>();
     return node;
 }
 

@@ -1,11 +1,16 @@
 #include "cathouse/features/PUX_Scene.h"
 
+#include <algorithm>
+
 #include "app/views/CloudCurtain.h"
+#include "cathouse/core/PUX_CellTemplate.h"
 #include "cathouse/core/PUX_GameManager.h"
+#include "cathouse/core/PUX_StoreTemplates.h"
 #include "cathouse/core/PUX_MainPanelTemplate.h"
 #include "cathouse/features/PanelShells.h"
 #include "platform/core/Node.h"
 #include "platform/io/Templates.h"
+#include "platform/render/Screen.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasScaler.h"
 #include "platform/ui/RectTransform.h"
@@ -14,7 +19,10 @@ namespace PUX_Cat {
 
 void RegisterCatHouseTemplates() {
     RegisterMainPanelTemplate();
+    RegisterCellTemplates();
     RegisterPanelShells();
+    // The store replaces its plain dialog.
+    RegisterStoreTemplates();
 }
 
 void BuildPUXScene() {
@@ -24,7 +32,9 @@ void BuildPUXScene() {
     engine::Node* driver = engine::Node::Create("PUX_GameManager");
     driver->AddComponent<engine::RectTransform>();
     driver->AddComponent<engine::Canvas>();
-    driver->AddComponent<engine::CanvasScaler>();
+    // Screens wider than 9:16 keep the full height, so the board keeps its rows.
+    const float aspect = static_cast<float>(engine::Screen::width) / static_cast<float>(std::max(1, engine::Screen::height));
+    driver->AddComponent<engine::CanvasScaler>()->matchWidthOrHeight = aspect > 0.5625f + 1e-3f ? 1.0f : 0.0f;
     engine::Templates::Instantiate("Prefabs/Panel/mask", driver);
 
     engine::Node* clouds = engine::Node::Create("CloudCanvas");

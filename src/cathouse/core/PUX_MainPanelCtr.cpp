@@ -1,0 +1,117 @@
+#include "cathouse/core/PUX_MainPanelCtr.h"
+
+#include "cathouse/core/EventCenter.h"
+#include "cathouse/core/PUX_AssetManager.h"
+#include "cathouse/core/PUX_Const.h"
+#include "cathouse/core/PUX_DataManager.h"
+#include "cathouse/core/PUX_Extension.h"
+#include "cathouse/core/PUX_Item.h"
+#include "cathouse/core/PUX_ItemManger.h"
+#include "cathouse/core/PUX_StoreCubeItem.h"
+
+namespace PUX_Cat {
+namespace {
+
+PUX_GameData& Game() { return PUX_DataManager::Instance().GameData(); }
+
+PUX_StoreCubeItem* Row(int level) {
+    auto& rows = PUX_DataManager::Instance().StoreCubeList();
+    const auto found = rows.find(level);
+    return found != rows.end() ? found->second.get() : nullptr;
+}
+
+}  // namespace
+
+void PUX_MainPanelCtr::Awake() {
+    if (makeButton) makeButton->onClick.Connect([self = engine::Ref<PUX_MainPanelCtr>(this)] {
+        if (self && !PUX_DataManager::OnClose) self->Make();
+    });
+    EventCenter::AddListener(EventType::NextMakeLvChange, CallBack<int>::Bind<&PUX_MainPanelCtr::OnNextMakeLv>(this));
+    EventCenter::AddListener(EventType::CoinChange, CallBack<std::string>::Bind<&PUX_MainPanelCtr::OnCoin>(this));
+}
+
+void PUX_MainPanelCtr::Start() {
+    Game().SetCoin(Game().Coin());
+    OnNextMakeLv(Game().NextMakeLv());
+}
+
+void PUX_MainPanelCtr::OnDestroy() {
+    if (EventCenter::HasListeners(EventType::NextMakeLvChange))
+        EventCenter::RemoveListener(EventType::NextMakeLvChange, CallBack<int>::Bind<&PUX_MainPanelCtr::OnNextMakeLv>(this));
+    if (EventCenter::HasListeners(EventType::CoinChange))
+        EventCenter::RemoveListener(EventType::CoinChange, CallBack<std::string>::Bind<&PUX_MainPanelCtr::OnCoin>(this));
+}
+
+void PUX_MainPanelCtr::Make() {
+    PUX_StoreCubeItem* row = Row(Game().NextMakeLv());
+    if (row == nullptr || !row->OnClickBuy()) return;
+    auto& data = PUX_DataManager::Instance();
+    PUX_ItemManger* board = PUX_ItemManger::_instance.Get();
+    if (board != nullptr && ++data.compound == board->RandomAdsUpLvSum) {
+        data.compound = 0;
+        board->RandomAdsUpLvSum = board->Random(PUX_Const::compoundMix, PUX_Const::compoundMax - 1);
+        std::erase_if(board->ActiveList, [](const auto& item) { return !item; });
+        if (!board->ActiveList.empty())
+            EventCenter::Broadcast<PUX_Item*>(EventType::OnCompound, board->ActiveList.back().Get());
+    }
+    ChooseNextMakeLv();
+}
+
+int PUX_MainPanelCtr::DrawMakeLevel(int m, int n) {
+    if (m <= 5) return 1;
+    if (m == 6) return 2;
+    if (m == 7) return n <= 15 ? 3 : (n <= 45 ? 2 : 1);
+    if (m == 8) return n <= 20 ? 4 : (n <= 45 ? 3 : 1);
+    if (n <= 15) return m - 4;
+    if (n <= 50) return m - 5;
+    if (n <= 80) return m - 7;
+    return m - 8;
+}
+
+void PUX_MainPanelCtr::ChooseNextMakeLv() {
+    auto& game = Game();
+    const int m = game.CubeMaxLv();
+    PUX_ItemManger* board = PUX_ItemManger::_instance.Get();
+    int level = 1;
+    while (true) {
+        if (game.UplvRandomIndex() >= 1) {
+            level = m - 4;
+            game.SetUplvRandomIndex(game.UplvRandomIndex() - 1);
+            break;
+        }
+        level = DrawMakeLevel(m, board ? board->Random(1, 100) : 50);
+        if (m < 7) break;
+        if (level != previousLevel) {
+            repeatCount = 0;
+            break;
+        }
+        if (++repeatCount < 6) break;
+    }
+    previousLevel = level;
+    game.SetNextMakeLv(std::max(1, level));
+}
+
+void PUX_MainPanelCtr::OnNextMakeLv(int level) {
+    PUX_StoreCubeItem* row = Row(level);
+    if (makeImage) {
+        const auto& cats = PUX_DataManager::Instance().BallTable();
+        if (const auto cat = cats.find(level); cat != cats.end())
+            makeImage->SetSprite(PUX_AssetManager::Instance().Sprite(std::to_string(cat->second.plan)));
+    }
+    if (row == nullptr) return;
+    if (makePrice) makePrice->SetText(PUX_Extension::GetString(row->Price));
+    if (makeButton && Game().Coin() < row->Price) {
+        if (auto* image = makeButton->GetNode()->GetComponent<engine::Image>()) image->SetAlpha(144.0f / 255.0f);
+    }
+}
+
+void PUX_MainPanelCtr::OnCoin(std::string /*shown*/) {
+    PUX_StoreCubeItem* row = Row(Game().NextMakeLv());
+    if (row == nullptr || !makeButton) return;
+    if (makePrice) makePrice->SetText(PUX_Extension::GetString(row->Price));
+    auto* image = makeButton->GetNode()->GetComponent<engine::Image>();
+    if (image == nullptr) return;
+    image->SetAlpha(Game().Coin() > row->Price ? 1.0f : 144.0f / 255.0f);
+}
+
+}  // namespace PUX_Cat
