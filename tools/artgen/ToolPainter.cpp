@@ -120,6 +120,15 @@ Drawing StickerRotate() {
     return d;
 }
 
+// The sticker's frame while it is placed: a soft glassy card with a pink edge and corner dots.
+Drawing StickerFrame() {
+    Drawing d;
+    d.Rect(6, 6, 648, 268, 36, Style{kWhite.Css(), kPink.Css(), 5, 0.55});
+    d.Rect(18, 18, 624, 244, 28, Stroked(kPink.Lighter(0.3), 3));
+    for (auto [x, y] : {std::pair{18.0, 140.0}, {642, 140}, {330, 18}, {330, 262}}) d.Circle(x, y, 7, Filled(kPink, Tint::None, 2));
+    return d;
+}
+
 // The sticker tab: a speech bubble holding three lines of writing and a heart.
 Drawing StickerTab() {
     Drawing d;
@@ -145,6 +154,7 @@ std::vector<NamedSvg> ToolPainter::Sprites() const {
         {"UI/Dress/sticker_delete", One(64, 64, StickerDelete())},
         {"UI/Dress/sticker_rotate", One(64, 64, StickerRotate())},
         {"UI/Dress/tab_sticker", One(100, 88, StickerTab())},
+        {"UI/Dress/sticker_frame", One(660, 280, StickerFrame())},
     };
 }
 

@@ -17,6 +17,9 @@ struct ConstNumber {
     static constexpr short DefaultColor = 18;  // palette id that removes the tint
     static constexpr short ClearHand = 19;     // palette id that clears a coat
     static constexpr short DefaultEyesID = 990;
+    // The face the doll wears from the first start and after a clear. DefaultEyesID cannot name
+    // it: the catalogue is keyed by item id and 990 is the default back hair.
+    static constexpr short DefaultFaceID = 1091;
     static constexpr short DefaultBackHairID = 990;
     static constexpr short DefaultFrontHairID = 899;
     static constexpr short transparencyID = 991;  // the transparent coat

@@ -13,7 +13,9 @@ namespace ui = app::ui;
 constexpr float kWidth = 204;
 constexpr float kLeft = 16;
 // Room left at the top for the back, clear and reset buttons.
-constexpr float kTopInset = 600;
+constexpr float kTopInset = 610;
+// Room left at the bottom for the wardrobe panel's toggle.
+constexpr float kBottomInset = 96;
 constexpr engine::Vec2 kSwatch{80, 80};
 // Far enough left that the panel's shadow leaves the screen too.
 constexpr float kHiddenShift = kWidth + kLeft + 40;
@@ -21,7 +23,7 @@ constexpr float kHiddenShift = kWidth + kLeft + 40;
 }  // namespace
 
 void ColorPanelBuilder::Build(engine::Node* view, float wardrobeTop) {
-    auto* panel = ui::Spanned("ColorPanel", view, {0, wardrobeTop}, {0, 1}, {kLeft, 24}, {kLeft + kWidth, -kTopInset});
+    auto* panel = ui::Spanned("ColorPanel", view, {0, wardrobeTop}, {0, 1}, {kLeft, kBottomInset}, {kLeft + kWidth, -kTopInset});
     ui::Picture(panel, ui::Art("UI/Dress/color_panel"));
     auto* area = ui::Spanned("Colors", panel->GetNode(), {0, 0}, {1, 1}, {14, 18}, {-14, -18});
     engine::ScrollRect* scroll = ui::ScrollGrid(area, true, kSwatch, {12, 12}, 2);

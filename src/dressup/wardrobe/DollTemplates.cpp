@@ -5,10 +5,12 @@
 #include <memory>
 #include <vector>
 
+#include "dressup/data/ConstNumber.h"
 #include "dressup/data/DataManager.h"
 #include "dressup/data/RecordsJson.h"
 #include "dressup/wardrobe/BodyColorCtr.h"
 #include "dressup/wardrobe/BodyItem.h"
+#include "dressup/wardrobe/ItemFactory.h"
 #include "platform/core/Node.h"
 #include "platform/io/Resources.h"
 #include "platform/io/TableText.h"
@@ -38,6 +40,23 @@ std::shared_ptr<BodyJsonObject> CatalogueRecord(short itemId) {
 }
 
 }  // namespace
+
+void WearDefaultFace(engine::Node* doll) {
+    if (doll == nullptr) return;
+    const auto face = CatalogueRecord(ConstNumber::DefaultFaceID);
+    if (!face) {
+        spdlog::error("不存在键值 {}: the doll stays without a face", ConstNumber::DefaultFaceID);
+        return;
+    }
+    for (int i = 0; i < doll->ChildCount(); ++i) {
+        const auto* part = doll->GetChild(i)->GetComponent<BodyItem>();
+        if (part != nullptr && part->myJsonObject && part->myJsonObject->SmallEquipType == face->SmallEquipType) return;
+    }
+    auto* part = BodyItemPart(doll)->GetComponent<BodyItem>();
+    part->ChangeMyImageSprite(ItemFactory::GetBodySprite(*face));
+    part->myJsonObject = face;
+    part->SetSortingOrder(face->layerIndex01 + (doll->Name() == "Player (1)" ? BodyItem::kSaveDollOrderOffset : 0));
+}
 
 void RegisterDollTemplates() { engine::Templates::Register("Prefabs/BodyItem", BodyItemPart); }
 

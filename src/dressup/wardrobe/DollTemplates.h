@@ -15,4 +15,8 @@ void RegisterDollTemplates();
 // overlays), a BodyColorCtr.
 void MakePermanentPart(engine::Node* part, short itemId, bool tinted);
 
+// Puts the default face (ConstNumber::DefaultFaceID) on `doll` when it wears no face; logged and
+// skipped when the catalogue lacks the item.
+void WearDefaultFace(engine::Node* doll);
+
 }  // namespace dressup

@@ -147,9 +147,21 @@ Outcome Drag(const RequestFields& f) {
 
 Outcome Key(const RequestFields& f) {
     const std::string name = f.String("name");
-    if (name != "back") throw RequestError("unknown key \"" + name + "\" (known: back)");
+    static const std::map<std::string, KeyCode> keys{
+        {"back", KeyCode::Escape}, {"backspace", KeyCode::Backspace}, {"return", KeyCode::Return}};
+    const auto key = keys.find(name);
+    if (key == keys.end()) throw RequestError("unknown key \"" + name + "\" (known: back, backspace, return)");
     FrameScript script;
-    script.frames = {[] { Input::InjectBack(); }, [] {}};
+    script.frames = {[code = key->second] { Input::InjectKey(code); }, [] {}};
+    script.answer = FrameAnswer;
+    return Frames(std::move(script));
+}
+
+// Text typed into the field being edited, as the keyboard's text input delivers it.
+Outcome Type(const RequestFields& f) {
+    std::string text = f.String("text");
+    FrameScript script;
+    script.frames = {[text = std::move(text)] { Input::InjectText(text); }, [] {}};
     script.answer = FrameAnswer;
     return Frames(std::move(script));
 }
@@ -203,8 +215,9 @@ Outcome Quit(const RequestFields&) {
 const std::map<std::string, std::function<Outcome(const RequestFields&)>>& Table() {
     static const std::map<std::string, std::function<Outcome(const RequestFields&)>> table{
         {"step", Step},   {"scene", SceneName}, {"find", Find},   {"tree", Tree},     {"click", Click},
-        {"tap", Tap},     {"drag", Drag},       {"key", Key},     {"prefs", Prefs},   {"file", File},
-        {"clock", Clock}, {"events", Events},   {"screenshot", Screenshot}, {"sound", Sound},   {"quit", Quit},
+        {"tap", Tap},     {"drag", Drag},       {"key", Key},     {"type", Type},     {"prefs", Prefs},
+        {"file", File},   {"clock", Clock},     {"events", Events}, {"screenshot", Screenshot}, {"sound", Sound},
+        {"quit", Quit},
     };
     return table;
 }

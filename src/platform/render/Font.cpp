@@ -22,6 +22,8 @@ FontState& State() {
 
 std::filesystem::path SystemFontFor(std::string_view path) {
     if (path == "Font/ChineseFont") return "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";
+    if (path == "Font/SerifFont") return "/usr/share/fonts/truetype/dejavu/DejaVuSerif-Bold.ttf";
+    if (path == "Font/BoldFont") return "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
     return "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 }
 
@@ -89,6 +91,12 @@ float Font::MeasureWidth(std::string_view text, int pixelSize) {
         start = end + 1;
     }
     return static_cast<float>(widest);
+}
+
+bool Font::HasGlyph(char32_t codePoint) {
+    constexpr int kProbeSize = 32;
+    TTF_Font* face = AtSize(kProbeSize);
+    return face != nullptr && TTF_GlyphIsProvided32(face, static_cast<Uint32>(codePoint)) != 0;
 }
 
 float Font::LineHeight(int pixelSize) {

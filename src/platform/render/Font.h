@@ -19,8 +19,9 @@ public:
     Font& operator=(const Font&) = delete;
 
     // A font file under the resources (.ttf, .ttc, .otf), else the system font the name stands
-    // for ("Font/EnglishFont": DejaVu Sans, "Font/ChineseFont": WenQuanYi Micro Hei). Null when
-    // neither exists.
+    // for ("Font/EnglishFont": DejaVu Sans, "Font/ChineseFont": WenQuanYi Micro Hei,
+    // "Font/SerifFont": DejaVu Serif Bold, "Font/BoldFont": DejaVu Sans Bold). Null when neither
+    // exists.
     static std::shared_ptr<Font> Load(std::string_view path);
     // "Font/EnglishFont".
     static std::shared_ptr<Font> Default();
@@ -33,6 +34,8 @@ public:
     // Width in pixels of the widest line of `text` at `pixelSize`.
     float MeasureWidth(std::string_view text, int pixelSize);
     float LineHeight(int pixelSize);
+    // Whether the typeface draws `codePoint` (false when the file cannot be opened).
+    bool HasGlyph(char32_t codePoint);
 
 private:
     Font(std::string name, std::filesystem::path file) : name_(std::move(name)), file_(std::move(file)) {}

@@ -5,9 +5,11 @@
 #include "app/views/ViewPositionHelp.h"
 #include "dressup/wardrobe/ColorPanelBuilder.h"
 #include "dressup/wardrobe/DollTemplates.h"
+#include "dressup/wardrobe/DressToolsBuilder.h"
 #include "dressup/wardrobe/ScrollItem.h"
 #include "dressup/wardrobe/SelectBGctr.h"
 #include "dressup/wardrobe/SelectButton.h"
+#include "dressup/wardrobe/StickerBuilder.h"
 #include "dressup/wardrobe/WardrobeArt.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
@@ -22,6 +24,7 @@ constexpr float kDollScale = 95;
 constexpr engine::Vec3 kDollPosition{0, 250, 0};
 // The wardrobe panel's top edge, as a fraction of the view's height.
 constexpr float kWardrobeTop = 0.36f;
+constexpr float kTabsHeight = 130;
 
 struct PermanentPart {
     const char* name;
@@ -55,6 +58,7 @@ engine::Node* BuildDoll(engine::Node* playerBodys) {
         }
         dressup::MakePermanentPart(renderer->GetNode(), static_cast<short>(part.itemId), part.tinted);
     }
+    dressup::WearDefaultFace(doll);
     return doll;
 }
 
@@ -90,6 +94,7 @@ constexpr WardrobeCategory kWardrobeCategories[] = {
     {dressup::BigEquipTypeID::装扮, "SoureImage/store_dressup_thumb/2201thumb"},
     {dressup::BigEquipTypeID::背景, "SoureImage/store_dressup_thumb/2301thumb"},
     {dressup::BigEquipTypeID::Cat, "UI/Source/skin/3"},
+    {dressup::BigEquipTypeID::字体, "UI/Dress/tab_sticker"},
 };
 
 constexpr engine::Vec2 kTabSize{118, 118};
@@ -160,10 +165,12 @@ DressViewBuilder::Result DressViewBuilder::Build(engine::Node* views, float view
     dressup::ColorPanelBuilder::Build(node, kWardrobeTop);
     auto* wardrobe = ui::Spanned("WardrobePanel", grids, {0, 0}, {1, kWardrobeTop});
     ui::Picture(wardrobe, nullptr, ui::kPaper);
-    auto* tabs = ui::Spanned("Tabs", wardrobe->GetNode(), {0, 1}, {1, 1}, {0, -130}, {0, 0});
+    auto* tabs = ui::Spanned("Tabs", wardrobe->GetNode(), {0, 1}, {1, 1}, {0, -kTabsHeight}, {0, 0});
     ui::Decoration(tabs, nullptr, ui::kRose);
-    auto* pages = ui::Spanned("Pages", wardrobe->GetNode(), {0, 0}, {1, 1}, {0, 0}, {0, -130});
+    auto* pages = ui::Spanned("Pages", wardrobe->GetNode(), {0, 0}, {1, 1}, {0, 0}, {0, -kTabsHeight});
     BuildWardrobe(tabs, pages);
+    engine::Node* stylePage = pages->GetNode()->Find("Page_" + CategoryNumber(dressup::BigEquipTypeID::字体) + "/Content");
+    dressup::StickerBuilder::Build(result.panel, result.playerBodys, stylePage);
 
     auto* saves = ui::Spanned("SaveItemRect", grids, {1, kWardrobeTop}, {1, 1}, {-190, 30}, {-20, -230});
     ui::Decoration(ui::Stretched("Frame", saves->GetNode()), ui::Art("UI/Static/panel"), {1, 1, 1, 0.85f});
@@ -172,6 +179,7 @@ DressViewBuilder::Result DressViewBuilder::Build(engine::Node* views, float view
     auto* back = ui::Placed("DressupBackButton", grids, {0, 1}, {90, -240}, {120, 120});
     ui::MakeButton(ui::Picture(back, ui::Art("UI/Static/back")));
     back->GetNode()->AddComponent<DressupBackButton>();
+    dressup::DressToolsBuilder::Build(grids, wardrobe, kTabsHeight, result.doll);
     return result;
 }
 

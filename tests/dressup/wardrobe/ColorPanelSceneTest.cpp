@@ -1,62 +1,28 @@
 #include <gtest/gtest.h>
 
-#include "app/StartSceneFixture.h"
 #include "dressup/data/ConstNumber.h"
-#include "dressup/data/JsonManager.h"
-#include "dressup/wardrobe/BodyColorCtr.h"
-#include "dressup/wardrobe/BodyItem.h"
 #include "dressup/wardrobe/BodySmallItem.h"
 #include "dressup/wardrobe/ColorManager.h"
+#include "dressup/wardrobe/DressingViewFixture.h"
 #include "dressup/wardrobe/InitColor.h"
-#include "dressup/wardrobe/PlayerManager.h"
-#include "dressup/wardrobe/WardrobeTemplates.h"
 #include "platform/ui/Image.h"
-#include "platform/world/SpriteRenderer.h"
 
 namespace {
 
 using dressup::BigEquipTypeID;
 
-constexpr const char* kView = "ViewCanvas/Views/DressView/";
-constexpr const char* kDoll = "ViewCanvas/Views/DressView/PlayerBodys/Player/";
 constexpr const char* kSwatches = "ViewCanvas/Views/DressView/ColorPanel/Colors/Content";
 
-// The colour panel of the dressing view as a player meets it: the catalogue loaded, the hair tab
-// tapped, swatches pressed through the event system.
-class ColorPanelSceneTest : public apptest::StartSceneFixture {
+// The colour panel of the dressing view: the hair tabs open it, swatches tint the hair.
+class ColorPanelSceneTest : public dressuptest::DressingViewFixture {
 protected:
-    void SetUp() override {
-        Open();
-        dressup::RegisterWardrobeTemplates();
-        auto* host = engine::Node::Create("LoaderHost")->AddComponent<engine::Component>();
-        engine::Coroutine loading = host->StartCoroutine(dressup::JsonManager::Instance().InitTotalDress());
-        for (int i = 0; i < 120 && loading.IsRunning(); ++i) Step();
-        ASSERT_FALSE(loading.IsRunning());
-        Click("dressUpBtn");
-        Step(150);  // the swatches come after a second, the initial colour after two
-    }
-    void TapTab(BigEquipTypeID type) {
-        Click(std::string(kView) + "WardrobeCanvas/WardrobePanel/Tabs/TabScroll/Content/Tab_" +
-              std::to_string(static_cast<int>(type)) + "/Button");
-        Step(20);
-    }
+    void SetUp() override { OpenDressingView(); }
     void TapSwatch(short id) {
         Click(std::string(kSwatches) + "/Color_" + std::to_string(id));
         Step();
     }
-    static engine::SpriteRenderer* Mask(const std::string& part) {
-        return Find(std::string(kDoll) + part + "/white")->GetComponent<engine::SpriteRenderer>();
-    }
-    static std::shared_ptr<dressup::BodyJsonObject> Worn(const std::string& part) {
-        return Find(std::string(kDoll) + part)->GetComponent<dressup::BodyItem>()->myJsonObject;
-    }
-    static engine::Color Palette(short id) {
-        engine::Color color;
-        EXPECT_TRUE(dressup::BodyColorCtr::PaletteColor(id, color)) << id;
-        return color;
-    }
     static float PanelX() { return dressup::ColorManager::_instance->colorPanel->AnchoredPosition().x; }
-    static float DollX() { return Find("ViewCanvas/Views/DressView/PlayerBodys/Player")->LocalPosition().x; }
+    static float DollX() { return Doll()->LocalPosition().x; }
 };
 
 TEST_F(ColorPanelSceneTest, SwatchesFollowThePaletteAndTheLastOneUntintsTheHairAtStart) {

@@ -41,6 +41,18 @@ public:
     int presses = 0;
 };
 
+// Collects what the keyboard types and counts the editing keys.
+class TypingProbe : public engine::Component {
+public:
+    void Update() override {
+        typed += engine::Input::InputString();
+        backspaces += engine::Input::GetKeyDown(engine::KeyCode::Backspace) ? 1 : 0;
+        returns += engine::Input::GetKeyDown(engine::KeyCode::Return) ? 1 : 0;
+    }
+    std::string typed;
+    int backspaces = 0, returns = 0;
+};
+
 // A small game: a button that counts taps into the preferences and a label, a drag handle, and
 // the back key.
 class DriverTest : public automationtest::AutomationFixture {
@@ -61,12 +73,14 @@ protected:
                                                             {0, -300}, {200, 200});
             drag = handle->GetNode()->AddComponent<DragProbe>();
             back = Node::Create("Keys")->AddComponent<BackProbe>();
+            typing = Node::Create("Typing")->AddComponent<TypingProbe>();
         });
     }
 
     engine::Text* label = nullptr;
     DragProbe* drag = nullptr;
     BackProbe* back = nullptr;
+    TypingProbe* typing = nullptr;
     int taps = 0;
 };
 
@@ -98,6 +112,20 @@ TEST_F(DriverTest, DrivesTheGameThroughClickDragStepPrefsAndBack) {
     EXPECT_EQ(back->presses, 1);
     EXPECT_EQ(replies[7]["id"], "last");
     EXPECT_EQ(replies[7]["events"], json::parse(R"([{"sdk":"analytics","name":"ok_tapped","props":{"count":1}}])"));
+}
+
+TEST_F(DriverTest, TypesTextAndPressesTheEditingKeys) {
+    const auto replies = Send({
+        R"({"id":1,"cmd":"type","text":"Hi \u4f60\u597d"})",
+        R"({"id":2,"cmd":"key","name":"backspace"})",
+        R"({"id":3,"cmd":"key","name":"return"})",
+    });
+    ASSERT_EQ(replies.size(), 3u);
+    for (const auto& reply : replies) EXPECT_TRUE(reply["ok"]) << reply.dump();
+    EXPECT_EQ(typing->typed, "Hi 你好");
+    EXPECT_EQ(typing->backspaces, 1);
+    EXPECT_EQ(typing->returns, 1);
+    EXPECT_EQ(back->presses, 0);
 }
 
 TEST_F(DriverTest, FindsByPathNameAndComponentWithWhatThePlayerSees) {
@@ -154,6 +182,7 @@ TEST_F(DriverTest, MalformedRequestsAnswerAnErrorAndChangeNothing) {
         {R"({"id":14,"cmd":"clock","advance":60})", 14},
         {R"({"id":15,"cmd":"find"})", 15},
         {R"({"id":16,"cmd":"tree","path":"Nowhere"})", 16},
+        {R"({"id":17,"cmd":"type","text":7})", 17},
         {R"({"id":"s","cmd":"events","clear":"yes"})", "s"},
     };
     for (const auto& c : cases) {

@@ -1,0 +1,65 @@
+#include "dressup/wardrobe/DressToolsBuilder.h"
+
+#include <memory>
+
+#include "app/views/UiBuild.h"
+#include "dressup/wardrobe/ButtonSpriteChange.h"
+#include "dressup/wardrobe/ClearDressup.h"
+#include "dressup/wardrobe/ResetBody.h"
+#include "platform/tween/Tweens.h"
+
+namespace dressup {
+namespace {
+
+namespace ui = app::ui;
+
+constexpr engine::Vec2 kToolSize{116, 116};
+constexpr float kToolX = 90;
+constexpr float kClearY = -395;
+constexpr float kResetY = -530;
+constexpr float kFoldSeconds = 0.2f;
+
+engine::Button* ToolButton(const char* name, engine::Node* parent, float y, const char* art) {
+    auto* rect = ui::Placed(name, parent, {0, 1}, {kToolX, y}, kToolSize);
+    return ui::MakeButton(ui::Picture(rect, ui::Art(art)));
+}
+
+// Folds the panel down until only its tab strip shows: a 0..1 fold, so the distance follows the
+// panel's height on any screen.
+engine::Tween FoldTween(engine::RectTransform* wardrobe, float tabsHeight) {
+    auto folded = std::make_shared<float>(0.0f);
+    engine::Ref<engine::RectTransform> panel = wardrobe;
+    return engine::Tweens::To<float>(
+               wardrobe, [folded] { return *folded; },
+               [folded, panel, tabsHeight](float t) {
+                   *folded = t;
+                   if (!panel) return;
+                   const float drop = panel->GetRect().height - tabsHeight;
+                   panel->SetAnchoredPosition({panel->AnchoredPosition().x, -t * drop});
+               },
+               1.0f, kFoldSeconds)
+        .SetEase(engine::Ease::OutCubic)
+        .SetAutoKill(false)
+        .SetPaused(true);
+}
+
+}  // namespace
+
+void DressToolsBuilder::Build(engine::Node* buttons, engine::RectTransform* wardrobe, float tabsHeight,
+                              engine::Node* doll) {
+    ToolButton("ClearDressup", buttons, kClearY, "UI/Dress/clear")->GetNode()->AddComponent<ClearDressup>();
+    ToolButton("ResetBody", buttons, kResetY, "UI/Dress/reset")->GetNode()->AddComponent<ResetBody>()->Body = doll;
+
+    auto* handle = ui::Placed("poston", wardrobe->GetNode(), {0, 1}, {100, 34}, {140, 86});
+    engine::Image* picture = ui::Picture(handle, ui::Art("UI/Dress/fold"));
+    ui::MakeButton(picture);
+    auto* toggle = handle->GetNode()->AddComponent<ButtonSpriteChange>();
+    toggle->tag = "poston";
+    toggle->image = picture;
+    toggle->suo = ui::Art("UI/Dress/fold");
+    toggle->shen = ui::Art("UI/Dress/unfold");
+    toggle->bodyPos = doll;
+    toggle->dta = FoldTween(wardrobe, tabsHeight);
+}
+
+}  // namespace dressup
