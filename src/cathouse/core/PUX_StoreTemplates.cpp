@@ -26,18 +26,18 @@ engine::Node* BuildRow(engine::Node* parent) {
     engine::Node* node = row->GetNode();
     ui::Decoration(row, Art("cell"));
     Caption(ui::Placed("LvText", node, {0.5f, 1}, {0, -36}, {240, 50}), 34);
-    auto* cube = ui::Placed("Cube", node, {0.5f, 1}, {0, -160}, {190, 190});
+    auto* cube = ui::Placed("Cube", node, {0.5f, 1}, {0, -142}, {160, 160});
     ui::Decoration(cube, nullptr);
-    Caption(ui::Placed("cubeName", cube->GetNode(), {0.5f, 0}, {0, -26}, {270, 48}), 30);
+    Caption(ui::Placed("cubeName", cube->GetNode(), {0.5f, 0}, {0, -24}, {270, 44}), 28);
     auto* mask = ui::Placed("mask", cube->GetNode(), {0.5f, 0.5f}, {0, 0}, {110, 100});
     ui::Decoration(mask, Art("lock"));
     mask->GetNode()->SetActive(false);
 
-    auto* buy = ui::Placed("BuyButton", node, {0.5f, 0}, {0, 70}, {240, 96});
+    auto* buy = ui::Placed("BuyButton", node, {0.5f, 0}, {0, 60}, {250, 92});
     ui::MakeButton(ui::Picture(buy, Art("storeLock")));
-    auto* icon = ui::Placed("icon", buy->GetNode(), {0, 0.5f}, {44, 4}, {64, 64});
+    auto* icon = ui::Placed("icon", buy->GetNode(), {0, 0.5f}, {38, 4}, {56, 56});
     ui::Decoration(icon, Art("coin"));
-    Caption(ui::Spanned("price", buy->GetNode(), {0, 0}, {1, 1}, {76, 0}, {-10, 0}), 34);
+    Caption(ui::Spanned("price", buy->GetNode(), {0, 0}, {1, 1}, {66, 0}, {-6, 0}), 30);
     auto* unlock = ui::Placed("unLock", buy->GetNode(), {0.5f, 0.5f}, {0, 0}, {90, 82});
     ui::Decoration(unlock, Art("lock"));
     unlock->GetNode()->SetActive(false);

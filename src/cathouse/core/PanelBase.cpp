@@ -40,6 +40,8 @@ void PanelBase::Mask(bool on) {
         spdlog::warn("panel {} has no mask beside it", GetNode()->Name());
         return;
     }
+    // A panel opened before its first frame (the offline panel at start-up) has not started yet.
+    if (auto* canvas = GetNode()->GetComponent<engine::Canvas>()) sort = canvas->sortingOrder;
     MaskDic[parent->Name()] = mask;
     // Just below the panel where it stands now: moving the mask from above shifts the panel down.
     const int panelIndex = GetNode()->GetSiblingIndex();

@@ -86,6 +86,9 @@ TEST_F(CatHouseSceneTest, TheOfflinePanelOpensAfterMoreThanAMinuteAwayAndCountsA
         if (c.opens) {
             EXPECT_EQ(TextOf("PUX_GameManager/OfflinePanel/BG/ExitTime"),
                       "You were away for " + std::to_string(c.exitTime) + " seconds");
+            // The dim lies over the main panel, under the offline panel.
+            EXPECT_EQ(Find("PUX_GameManager/mask")->GetComponent<engine::Canvas>()->sortingOrder,
+                      Find("PUX_GameManager/OfflinePanel")->GetComponent<engine::Canvas>()->sortingOrder - 1);
         }
         Quit();
         engine::PlayerPrefs::DeleteKey("PUX_LastTime");
