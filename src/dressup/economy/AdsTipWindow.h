@@ -15,10 +15,6 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 
-namespace app {
-class StoreView;
-}
-
 namespace dressup {
 
 // The window that offers one item, a save slot or a suit for a rewarded video.
@@ -33,7 +29,6 @@ public:
 
     // Opens (played forwards) and closes (played backwards) the window.
     engine::Tween windowTween;
-    engine::Ref<app::StoreView> store;
     engine::Ref<engine::Button> WatchVideoBtn;
     engine::Ref<engine::Button> GoToBuyAllBtn;
     // Carries the window's back-stack registration (a ReturnButton closing it).

@@ -4,7 +4,6 @@
 
 #include "app/loading/TextManager.h"
 #include "app/views/ReturnButton.h"
-#include "app/views/StoreView.h"
 #include "app/views/UiBuild.h"
 #include "dressup/economy/AdsTipWindow.h"
 #include "dressup/economy/CoinAnimtion.h"
@@ -52,13 +51,12 @@ BuySuit* SuitGroup(const std::string& name, engine::Node* parent, Vec2 position)
     return suit;
 }
 
-AdsTipWindow* BuildOffer(engine::Node* overlays, app::StoreView* store) {
+AdsTipWindow* BuildOffer(engine::Node* overlays) {
     const ui::Popup popup = ui::MakePopup("AdsTipWindow", overlays, {940, 1240});
     engine::Node* panel = popup.panel->GetNode();
     ui::Picture(ui::Stretched("Frame", panel), ui::Art("UI/Static/panel"));
     auto* window = popup.root->GetNode()->AddComponent<AdsTipWindow>();
     window->windowTween = ui::PopupTween(popup.group, panel);
-    window->store = store;
 
     auto* title = ui::Spanned("Title", panel, {0, 1}, {1, 1}, {140, -200}, {-140, -60});
     engine::Text* heading = ui::FittedLabel(title, 60, ui::kInk);
@@ -134,9 +132,9 @@ CoinCollectReward* BuildCoinBonus(engine::Node* overlays) {
 
 }  // namespace
 
-EconomyWindowsBuilder::Windows EconomyWindowsBuilder::BuildWindows(engine::Node* overlays, app::StoreView* store) {
+EconomyWindowsBuilder::Windows EconomyWindowsBuilder::BuildWindows(engine::Node* overlays) {
     Windows windows;
-    windows.offer = BuildOffer(overlays, store);
+    windows.offer = BuildOffer(overlays);
     windows.reward = BuildReward(overlays);
     windows.coinBonus = BuildCoinBonus(overlays);
     return windows;

@@ -2,10 +2,6 @@
 
 #include "platform/core/Node.h"
 
-namespace app {
-class StoreView;
-}
-
 namespace dressup {
 
 class AdsTipWindow;
@@ -24,7 +20,7 @@ public:
     };
 
     // The three windows, drawn in this order over what `overlays` already holds.
-    static Windows BuildWindows(engine::Node* overlays, app::StoreView* store);
+    static Windows BuildWindows(engine::Node* overlays);
     // The gain display, to be drawn over every window.
     static CoinAnimtion* BuildCoinAnimtion(engine::Node* overlays);
 };

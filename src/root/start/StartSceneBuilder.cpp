@@ -86,7 +86,7 @@ StartSceneParts BuildStartScene() {
     parts.overlayParent = overlays;
     StoreView* store = StoreViewBuilder::Build(overlays);
     dressup::StoreEconomyBuilder::Build(*store);
-    const dressup::EconomyWindowsBuilder::Windows windows = dressup::EconomyWindowsBuilder::BuildWindows(overlays, store);
+    const dressup::EconomyWindowsBuilder::Windows windows = dressup::EconomyWindowsBuilder::BuildWindows(overlays);
     dressup::SpendWindowBuilder::Build(overlays, store);
     engine::Node* popups = ui::Stretched("Good_Parent", overlays)->GetNode();
     dressup::EconomyWindowsBuilder::BuildCoinAnimtion(overlays);

@@ -27,7 +27,7 @@ protected:
         RegisterEconomyTemplates();
         overlays = engine::Node::Create("Overlays");
         effects = EconomyWindowsBuilder::BuildCoinAnimtion(overlays);
-        bonus = EconomyWindowsBuilder::BuildWindows(overlays, nullptr).coinBonus;
+        bonus = EconomyWindowsBuilder::BuildWindows(overlays).coinBonus;
         Step();
     }
     void TearDown() override { ResetSingletons(); }

@@ -80,7 +80,7 @@ protected:
         auto* pop = window->AddComponent<app::PopWindow>();
         pop->TipText = engine::Node::Create("TipText", window)->AddComponent<engine::Text>();
         views->PopWindow_ = pop;
-        windows = dressup::EconomyWindowsBuilder::BuildWindows(engine::Node::Create("Overlays"), nullptr);
+        windows = dressup::EconomyWindowsBuilder::BuildWindows(engine::Node::Create("Overlays"));
         views->RewardWindow_ = windows.reward->GetNode();
 
         auto* manager = engine::Node::Create("PlayerManager")->AddComponent<dressup::PlayerManager>();
