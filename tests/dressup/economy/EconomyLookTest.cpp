@@ -35,7 +35,8 @@ protected:
             ASSERT_TRUE(dressup::PlayerManager::isAppear);
             const std::string suffix = "_" + tag + "_" + shown.name + ".png";
             dressup::DataManager::Instance().SetDiamond(60);
-            Step(5);
+            // The gain's coins have landed before the store opens.
+            Seconds(2);
 
             Tap(std::string("ViewCanvas/Views/StartView/StartContent/shopButton"));
             ExpectWords(kStore);
