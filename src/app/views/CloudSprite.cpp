@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/views/Palette.h"
 #include "platform/render/Texture.h"
 
 namespace app {
@@ -32,8 +33,8 @@ std::shared_ptr<engine::Sprite> CloudSprite::Get() {
     if (sprite) return sprite;
     auto texture = engine::Texture::Create(kWidth, kHeight, engine::Texture::Format::RGBA32, "Cloud");
     if (!texture) return nullptr;
-    const engine::Color top = engine::Color::Hex(0xFFFFFF);
-    const engine::Color shade = engine::Color::Hex(0xE6E9F7);
+    const engine::Color top = ui::kWhite;
+    const engine::Color shade = ui::kCloudShade;
     for (int y = 0; y < kHeight; ++y)
         for (int x = 0; x < kWidth; ++x) {
             const float fx = static_cast<float>(x) + 0.5f;

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "app/views/Palette.h"
 #include "platform/core/Math.h"
 #include "platform/core/Node.h"
 #include "platform/render/Sprite.h"
@@ -15,20 +16,19 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/TextAnchor.h"
 
-// Small builders for the interface nodes of the dress-up scene.
+// The one kit for the interface nodes of both games: boxes, pictures, buttons, texts, scroll grids.
 namespace app::ui {
-
-// The palette of the dress-up interface.
-inline constexpr engine::Color kInk = engine::Color::Hex(0x7A4A63);
-inline constexpr engine::Color kPaper = engine::Color::Hex(0xFFF4F8);
-inline constexpr engine::Color kRose = engine::Color::Hex(0xF6AEC8);
-inline constexpr engine::Color kMint = engine::Color::Hex(0xBFE8DA);
 
 // A node filling its parent.
 engine::RectTransform* Stretched(const std::string& name, engine::Node* parent);
 // A node of `size` whose centre sits at `position` from the parent's point `anchor` (0..1).
 engine::RectTransform* Placed(const std::string& name, engine::Node* parent, engine::Vec2 anchor,
                               engine::Vec2 position, engine::Vec2 size);
+// A node of `size` centred `position` away from the parent's centre.
+inline engine::RectTransform* Box(const std::string& name, engine::Node* parent, engine::Vec2 size,
+                                  engine::Vec2 position = {}) {
+    return Placed(name, parent, {0.5f, 0.5f}, position, size);
+}
 // A full-size view panel shifted `x` to the right, clipping what it holds to itself.
 engine::RectTransform* ViewPanel(const std::string& name, engine::Node* parent, float x);
 // A node between two parent anchors, inset by the offsets.
@@ -38,6 +38,11 @@ engine::RectTransform* Spanned(const std::string& name, engine::Node* parent, en
 // A picture on the node; a plain colour block without a sprite.
 engine::Image* Picture(engine::RectTransform* rect, std::shared_ptr<engine::Sprite> sprite,
                        engine::Color color = engine::Color::White());
+// An image without a sprite yet on a Box.
+inline engine::Image* ImageBox(const std::string& name, engine::Node* parent, engine::Vec2 size,
+                               engine::Vec2 position = {}) {
+    return Picture(Box(name, parent, size, position), nullptr);
+}
 // A picture that only decorates: the pointer passes through it.
 engine::Image* Decoration(engine::RectTransform* rect, std::shared_ptr<engine::Sprite> sprite,
                           engine::Color color = engine::Color::White());

@@ -17,7 +17,6 @@ namespace {
 namespace ui = app::ui;
 using engine::Vec2;
 
-constexpr engine::Color kLilac = engine::Color::Hex(0xD9CCFF);
 constexpr Vec2 kPillSize{520, 150};
 constexpr Vec2 kSuitPicture{640, 480};
 constexpr int kMemberThumbs = 6;
@@ -74,7 +73,7 @@ AdsTipWindow* BuildOffer(engine::Node* overlays) {
     const ui::Pill watch = ui::PillButton("WatchVideoBtn", panel, {0.5f, 0}, {0, 310}, kPillSize);
     window->WatchVideoBtn = watch.button;
     window->WatchVideoText = watch.label;
-    const ui::Pill all = ui::PillButton("GoToBuyAllBtn", panel, {0.5f, 0}, {0, 150}, kPillSize, kLilac);
+    const ui::Pill all = ui::PillButton("GoToBuyAllBtn", panel, {0.5f, 0}, {0, 150}, kPillSize, ui::kLilac);
     window->GoToBuyAllBtn = all.button;
     window->OpenAllText = all.label;
     window->CloseBtn = CloseCorner("CloseBtn", panel, window->windowTween);
@@ -146,7 +145,7 @@ CoinAnimtion* EconomyWindowsBuilder::BuildCoinAnimtion(engine::Node* overlays) {
     auto* panel = ui::Stretched("CoinPanel", root->GetNode());
     animation->CoinPanel = panel->GetNode();
     auto* bar = ui::Placed("Bar", panel->GetNode(), {0.5f, 1}, {0, -250}, {700, 110});
-    ui::Decoration(bar, ui::Art("UI/Static/panel"), engine::Color::Hex(0xFFFFFF, 0.92f));
+    ui::Decoration(bar, ui::Art("UI/Static/panel"), ui::Translucent(ui::kWhite, 0.92f));
     auto* coin = ui::Placed("target", bar->GetNode(), {0, 0.5f}, {70, 0}, {84, 84});
     ui::Decoration(coin, ui::Art("UI/Static/coin"));
     animation->target = coin->GetNode();

@@ -1,17 +1,11 @@
 #include "dressup/room/RoomSelectButton.h"
 
 #include "app/views/AudioManager.h"
+#include "app/views/Palette.h"
 #include "dressup/wardrobe/PanelManager.h"
 #include "platform/ui/Button.h"
 
 namespace dressup {
-namespace {
-
-constexpr engine::Color kSelectedTab = engine::Color::Hex(0xF6AEC8);
-constexpr engine::Color kIdleTab = engine::Color::Hex(0xFFF4F8);
-
-}  // namespace
-
 void RoomSelectButton::Awake() {
     if (engine::Node* parent = GetNode()->Parent()) parentImage_ = parent->GetComponent<engine::Image>();
     if (auto* button = GetComponent<engine::Button>()) click_ = button->onClick.Connect([this] { OnClick(); });
@@ -35,9 +29,9 @@ void RoomSelectButton::OnClick() {
 }
 
 void RoomSelectButton::Highlight() {
-    if (selected_) selected_->color = kIdleTab;
+    if (selected_) selected_->color = app::ui::kPaper;
     selected_ = parentImage_;
-    if (selected_) selected_->color = kSelectedTab;
+    if (selected_) selected_->color = app::ui::kRose;
 }
 
 }  // namespace dressup

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "app/views/Palette.h"
 #include "dressup/room/RoomItem.h"
 #include "platform/io/Templates.h"
 #include "platform/render/Sprite.h"
@@ -15,8 +16,6 @@ namespace {
 
 using engine::Node;
 
-constexpr engine::Color kFrameInk = engine::Color::Hex(0x7A4A63);
-constexpr engine::Color kHandle = engine::Color::Hex(0xFFF4F8);
 constexpr int kLineWidth = 6;
 constexpr int kHandleSize = 56;
 
@@ -31,15 +30,15 @@ std::shared_ptr<engine::Sprite> Solid(int width, int height, engine::Color color
 }
 
 const std::shared_ptr<engine::Sprite>& SideLine() {
-    static const auto sprite = Solid(kLineWidth, 786, kFrameInk, "RoomFrameSide");
+    static const auto sprite = Solid(kLineWidth, 786, app::ui::kInk, "RoomFrameSide");
     return sprite;
 }
 const std::shared_ptr<engine::Sprite>& TopLine() {
-    static const auto sprite = Solid(448, kLineWidth, kFrameInk, "RoomFrameTop");
+    static const auto sprite = Solid(448, kLineWidth, app::ui::kInk, "RoomFrameTop");
     return sprite;
 }
 const std::shared_ptr<engine::Sprite>& Handle() {
-    static const auto sprite = Solid(kHandleSize, kHandleSize, kHandle, "RoomFrameHandle");
+    static const auto sprite = Solid(kHandleSize, kHandleSize, app::ui::kPaper, "RoomFrameHandle");
     return sprite;
 }
 

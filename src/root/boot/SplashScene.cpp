@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/boot/FrameImage.h"
+#include "app/views/UiBuild.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasScaler.h"
@@ -15,13 +16,10 @@ void BuildSplashScene() {
     root->AddComponent<engine::Canvas>();
     auto* scaler = root->AddComponent<engine::CanvasScaler>();
     scaler->matchWidthOrHeight = 1;
-    engine::RectTransform* backdrop = engine::RectTransform::CreateNode("Backdrop", root);
-    backdrop->Stretch();
-    backdrop->GetNode()->AddComponent<engine::Image>()->color = engine::Color::Hex(0xFCE4EC);
+    ui::Picture(ui::Stretched("Backdrop", root), nullptr, ui::kBlush);
 
-    engine::RectTransform* frame = engine::RectTransform::CreateNode("Splash", root);
-    frame->SetSizeDelta({1080, 1920});
-    auto* image = frame->GetNode()->AddComponent<engine::Image>();
+    engine::RectTransform* frame = ui::Box("Splash", root, {1080, 1920});
+    engine::Image* image = ui::Picture(frame, nullptr);
     image->preserveAspect = true;
     auto* frames = frame->GetNode()->AddComponent<FrameImage>();
     frames->image = image;

@@ -2,7 +2,7 @@
 
 #include "app/loading/Loading.h"
 #include "app/loading/TextManager.h"
-#include "platform/render/Sprite.h"
+#include "app/views/UiBuild.h"
 #include "platform/ui/CanvasScaler.h"
 #include "platform/ui/RectMask2D.h"
 #include "platform/ui/RectTransform.h"
@@ -14,35 +14,14 @@ using engine::Color;
 using engine::Image;
 using engine::Node;
 using engine::RectTransform;
-using engine::Sprite;
 using engine::Text;
 using engine::Vec2;
 
 constexpr float kBarWidth = 768;
 constexpr int kOverlayOrder = 900;
 
-RectTransform* Box(const char* name, Node* parent, Vec2 size, Vec2 position = {}) {
-    RectTransform* rect = RectTransform::CreateNode(name, parent);
-    rect->SetSizeDelta(size);
-    rect->SetAnchoredPosition(position);
-    return rect;
-}
-
 Image* Picture(const char* name, Node* parent, const char* sprite, Vec2 size, Vec2 position = {}) {
-    auto* image = Box(name, parent, size, position)->GetNode()->AddComponent<Image>();
-    image->SetSprite(Sprite::Load(sprite));
-    image->raycastTarget = false;
-    return image;
-}
-
-Text* Label(const char* name, Node* parent, std::string text, int size, Vec2 box, Vec2 position, Color color) {
-    auto* label = Box(name, parent, box, position)->GetNode()->AddComponent<Text>();
-    label->SetText(std::move(text));
-    label->fontSize = size;
-    label->color = color;
-    label->alignment = engine::TextAnchor::MiddleCenter;
-    label->raycastTarget = false;
-    return label;
+    return ui::Decoration(ui::Box(name, parent, size, position), ui::Art(sprite));
 }
 
 // The logo of the language in use: the Chinese set for Chinese and simplified Chinese.
@@ -52,12 +31,11 @@ const char* LogoPath() {
 }
 
 engine::Button* LinkButton(const char* name, Node* parent, const char* label, Vec2 position) {
-    Node* node = Box(name, parent, {260, 64}, position)->GetNode();
-    auto* hit = node->AddComponent<Image>();
-    hit->color = Color::Clear();
-    Text* text = Label("Text", node, label, 34, {260, 64}, {}, Color::Hex(0x8A5CA8));
+    RectTransform* rect = ui::Box(name, parent, {260, 64}, position);
+    ui::Picture(rect, nullptr, Color::Clear());
+    Text* text = ui::Label(ui::Box("Text", rect->GetNode(), {260, 64}), label, 34, ui::kPlum);
     TextManager::Instance()(0, text);
-    return node->AddComponent<engine::Button>();
+    return rect->GetNode()->AddComponent<engine::Button>();
 }
 
 }  // namespace
@@ -67,18 +45,16 @@ Loading* BuildLoadingOverlay(const StartSceneParts& parts) {
     auto* canvas = root->AddComponent<engine::Canvas>();
     canvas->sortingOrder = kOverlayOrder;
     root->AddComponent<engine::CanvasScaler>();
-    RectTransform* view = RectTransform::CreateNode("LoadingView", root);
-    view->Stretch();
+    RectTransform* view = ui::Stretched("LoadingView", root);
 
     std::vector<engine::Ref<Node>> decorations;
-    auto* background = view->GetNode()->AddComponent<Image>();
-    background->color = Color::Hex(0xFCE4EC);
+    ui::Picture(view, nullptr, ui::kBlush);
     decorations.emplace_back(view->GetNode());
     decorations.emplace_back(Picture("Logo", view->GetNode(), LogoPath(), {620, 620}, {0, 360})->GetNode());
     decorations.emplace_back(Picture("Cat", view->GetNode(), "UI/Source/skin/3", {300, 300}, {0, -230})->GetNode());
     decorations.emplace_back(Picture("BarTrack", view->GetNode(), "UI/Static/loading_bar_bg", {820, 72}, {0, -560})->GetNode());
 
-    RectTransform* window = Box("BarWindow", view->GetNode(), {kBarWidth, 48}, {0, -560});
+    RectTransform* window = ui::Box("BarWindow", view->GetNode(), {kBarWidth, 48}, {0, -560});
     window->GetNode()->AddComponent<engine::RectMask2D>();
     Image* fill = Picture("Bar", window->GetNode(), "UI/Static/loading_bar", {kBarWidth, 48});
     decorations.emplace_back(fill->GetNode());
@@ -86,15 +62,15 @@ Loading* BuildLoadingOverlay(const StartSceneParts& parts) {
     fill->GetNode()->SetLocalPosition({loading->pos, 0, 0});
 
     // The agreement row: Chinese players confirm they read the terms before playing.
-    RectTransform* row = Box("Agreement", view->GetNode(), {900, 80}, {0, -700});
-    Node* toggleNode = Box("readProtocol", row->GetNode(), {64, 64}, {-400, 0})->GetNode();
-    auto* box = toggleNode->AddComponent<Image>();
-    box->SetSprite(Sprite::Load("UI/Static/toggle_off"));
+    RectTransform* row = ui::Box("Agreement", view->GetNode(), {900, 80}, {0, -700});
+    RectTransform* toggleRect = ui::Box("readProtocol", row->GetNode(), {64, 64}, {-400, 0});
+    Image* box = ui::Picture(toggleRect, ui::Art("UI/Static/toggle_off"));
+    Node* toggleNode = toggleRect->GetNode();
     Image* check = Picture("Checkmark", toggleNode, "UI/Static/toggle_on", {64, 64});
     auto* toggle = toggleNode->AddComponent<engine::Toggle>();
     toggle->graphic = check;
     toggle->targetGraphic = box;
-    Text* tip = Label("TipText", row->GetNode(), "我已阅读并同意", 34, {300, 64}, {-200, 0}, Color::Hex(0x6B4F7A));
+    Text* tip = ui::Label(ui::Box("TipText", row->GetNode(), {300, 64}, {-200, 0}), "我已阅读并同意", 34, ui::kDusk);
     TextManager::Instance()(0, tip);
     // The links sit on the tip, so they show and hide with it.
     loading->userAgreementBtn = LinkButton("userAgreementBtn", tip->GetNode(), "《用户协议》", {270, 0});

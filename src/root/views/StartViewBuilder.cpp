@@ -54,7 +54,7 @@ engine::Button* CatHouseButton(engine::Node* parent, StartGameView& view, StartS
 template <class Display>
 void BalanceBadge(const char* name, engine::Node* parent, float y, const char* icon) {
     auto* badge = ui::Placed(name, parent, {0, 1}, {190, y}, {300, 86});
-    ui::Decoration(badge, ui::Art("UI/Static/panel"), engine::Color::Hex(0xFFFFFF, 0.85f));
+    ui::Decoration(badge, ui::Art("UI/Static/panel"), ui::Translucent(ui::kWhite, 0.85f));
     ui::Decoration(ui::Placed("Icon", badge->GetNode(), {0, 0.5f}, {40, 0}, {72, 72}), ui::Art(icon));
     auto* amount = ui::Placed("Amount", badge->GetNode(), {0.5f, 0.5f}, {30, 0}, {200, 80});
     ui::Label(amount, "0", 46, ui::kInk, engine::TextAnchor::MiddleLeft)->raycastTarget = false;

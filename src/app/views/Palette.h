@@ -1,0 +1,34 @@
+#pragma once
+
+#include "platform/core/Math.h"
+
+// The art direction's colours for everything the game draws in code; the generated art takes its
+// own from tools/artgen/params/palette.json.
+namespace app::ui {
+
+// Text and lines on light ground.
+inline constexpr engine::Color kInk = engine::Color::Hex(0x7A4A63);
+// Softer text beside controls.
+inline constexpr engine::Color kDusk = engine::Color::Hex(0x6B4F7A);
+// Links.
+inline constexpr engine::Color kPlum = engine::Color::Hex(0x8A5CA8);
+// Cards, idle tabs, handles.
+inline constexpr engine::Color kPaper = engine::Color::Hex(0xFFF4F8);
+// The chosen tab.
+inline constexpr engine::Color kRose = engine::Color::Hex(0xF6AEC8);
+inline constexpr engine::Color kMint = engine::Color::Hex(0xBFE8DA);
+inline constexpr engine::Color kLilac = engine::Color::Hex(0xD9CCFF);
+// Backdrops: the dress-up screens and the cat house.
+inline constexpr engine::Color kBlush = engine::Color::Hex(0xFCE4EC);
+inline constexpr engine::Color kCream = engine::Color::Hex(0xFFF3E0);
+// The shaded underside of a cloud.
+inline constexpr engine::Color kCloudShade = engine::Color::Hex(0xE6E9F7);
+inline constexpr engine::Color kWhite = engine::Color::White();
+
+// `colour` with its alpha replaced.
+constexpr engine::Color Translucent(engine::Color colour, float alpha) {
+    colour.a = alpha;
+    return colour;
+}
+
+}  // namespace app::ui
