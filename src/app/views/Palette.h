@@ -24,6 +24,18 @@ inline constexpr engine::Color kCream = engine::Color::Hex(0xFFF3E0);
 // The shaded underside of a cloud.
 inline constexpr engine::Color kCloudShade = engine::Color::Hex(0xE6E9F7);
 inline constexpr engine::Color kWhite = engine::Color::White();
+// A glint of light (the cat house's merge flash).
+inline constexpr engine::Color kGlint = engine::Color{1, 1, 0.8f, 0.8f};
+
+// The cat house's warmer set: ink, paper, honey and the soft accents of its panels.
+inline constexpr engine::Color kBark = engine::Color::Hex(0x6B4A3A);
+inline constexpr engine::Color kMilk = engine::Color::Hex(0xFFF6E6);
+inline constexpr engine::Color kHoney = engine::Color::Hex(0xFFC872);
+inline constexpr engine::Color kLeaf = engine::Color::Hex(0xA8E0C8);
+inline constexpr engine::Color kPeony = engine::Color::Hex(0xF7A8B8);
+inline constexpr engine::Color kSky = engine::Color::Hex(0xBFE3F7);
+// The dimmed screen behind a window.
+inline constexpr engine::Color kDim = engine::Color{0, 0, 0, 0.55f};
 
 // `colour` with its alpha replaced.
 constexpr engine::Color Translucent(engine::Color colour, float alpha) {

@@ -90,7 +90,7 @@ void RegisterShared() {
     });
     engine::Templates::Register("Prefabs/Effects/BlickEffect", [](engine::Node* parent) {
         auto* rect = ui::Placed("BlickEffect", parent, {0.5f, 0.5f}, {0, 0}, {200, 200});
-        ui::Decoration(rect, nullptr, engine::Color{1, 1, 0.8f, 0.8f});
+        ui::Decoration(rect, nullptr, ui::kGlint);
         rect->GetNode()->SetActive(false);
         return rect->GetNode();
     });

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/loading/TextManager.h"
+#include "app/views/UiBuild.h"
 #include "dressup/data/EventManager.h"
 #include "platform/core/Node.h"
 #include "platform/io/PlayerPrefs.h"
@@ -113,12 +114,9 @@ void CoinCollectReward::CollectCoin(std::function<void()> done) {
         if (done) done();
         return;
     }
-    auto* rect = engine::RectTransform::CreateNode("CollectCoin", holder);
-    rect->SetSizeDelta({kCoinSize, kCoinSize});
-    auto* image = rect->GetNode()->AddComponent<engine::Image>();
-    image->SetSprite(engine::Sprite::Load(kCoinSprite));
-    image->raycastTarget = false;
-    engine::Node* coin = rect->GetNode();
+    engine::Node* coin =
+        app::ui::Decoration(app::ui::Box("CollectCoin", holder, {kCoinSize, kCoinSize}), engine::Sprite::Load(kCoinSprite))
+            ->GetNode();
     coin->SetPosition(CoinSpawn->Position());
     engine::Tween flight = engine::Tweens::Move(coin, CoinCollectTarget->Position(), kFlySeconds);
     flight.SetEase(engine::Ease::InOutQuad);

@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "app/views/UiBuild.h"
 #include "dressup/economy/CoinAnimtion.h"
 #include "dressup/economy/GoldAnim.h"
 #include "platform/io/Templates.h"
@@ -18,22 +19,16 @@ constexpr float kImageSize = 84;
 constexpr std::array<engine::Vec2, 4> kSpread{{{-60, 20}, {50, 40}, {-20, -50}, {70, -30}}};
 
 engine::Node* FlyEffect(engine::Node* parent, const char* name, const char* sprite) {
-    auto* root = engine::RectTransform::CreateNode(name, parent);
-    root->SetSizeDelta({0, 0});
-    engine::Node* node = root->GetNode();
+    engine::Node* node = app::ui::Box(name, parent, {0, 0})->GetNode();
     node->AddComponent<GoldAnim>();
     const auto picture = engine::Sprite::Load(sprite);
     for (int level = 1; level <= 5; ++level) {
-        auto* group = engine::RectTransform::CreateNode("Lv" + std::to_string(level), node);
-        group->SetSizeDelta({0, 0});
+        engine::RectTransform* group = app::ui::Box("Lv" + std::to_string(level), node, {0, 0});
         const float reach = 1 + 0.35f * static_cast<float>(level - 1);
         for (std::size_t i = 0; i < kSpread.size(); ++i) {
-            auto* rect = engine::RectTransform::CreateNode("Image" + std::to_string(i), group->GetNode());
-            rect->SetSizeDelta({kImageSize, kImageSize});
-            rect->SetAnchoredPosition(kSpread[i] * reach);
-            auto* image = rect->GetNode()->AddComponent<engine::Image>();
-            image->SetSprite(picture);
-            image->raycastTarget = false;
+            app::ui::Decoration(app::ui::Box("Image" + std::to_string(i), group->GetNode(), {kImageSize, kImageSize},
+                                             kSpread[i] * reach),
+                                picture);
         }
         group->GetNode()->SetActive(false);
     }

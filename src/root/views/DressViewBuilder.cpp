@@ -173,7 +173,7 @@ DressViewBuilder::Result DressViewBuilder::Build(engine::Node* views, float view
     dressup::StickerBuilder::Build(result.panel, result.playerBodys, stylePage);
 
     auto* saves = ui::Spanned("SaveItemRect", grids, {1, kWardrobeTop}, {1, 1}, {-190, 30}, {-20, -230});
-    ui::Decoration(ui::Stretched("Frame", saves->GetNode()), ui::Art("UI/Static/panel"), {1, 1, 1, 0.85f});
+    ui::Decoration(ui::Stretched("Frame", saves->GetNode()), ui::Art("UI/Static/panel"), ui::Translucent(ui::kWhite, 0.85f));
     result.view->SaveItemRect = ui::ScrollGrid(saves, true, {150, 150}, {10, 10}, 1);
 
     auto* back = ui::Placed("DressupBackButton", grids, {0, 1}, {90, -240}, {120, 120});

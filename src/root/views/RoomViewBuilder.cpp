@@ -126,7 +126,7 @@ RoomViewBuilder::Result RoomViewBuilder::Build(engine::Node* views, float viewWi
     clear->GetNode()->AddComponent<dressup::ClearRoom>();
 
     auto* saves = ui::Spanned("SaveItemRect", grids, {1, 0.3f}, {1, 1}, {-190, 30}, {-20, -230});
-    ui::Decoration(ui::Stretched("Frame", saves->GetNode()), ui::Art("UI/Static/panel"), {1, 1, 1, 0.85f});
+    ui::Decoration(ui::Stretched("Frame", saves->GetNode()), ui::Art("UI/Static/panel"), ui::Translucent(ui::kWhite, 0.85f));
     result.view->SaveItemRect = ui::ScrollGrid(saves, true, {150, 150}, {10, 10}, 1);
 
     auto* back = ui::Placed("RoomBackButton", grids, {0, 1}, {90, -240}, {120, 120});
