@@ -36,6 +36,11 @@ inline constexpr engine::Color kPeony = engine::Color::Hex(0xF7A8B8);
 inline constexpr engine::Color kSky = engine::Color::Hex(0xBFE3F7);
 // The dimmed screen behind a window.
 inline constexpr engine::Color kDim = engine::Color{0, 0, 0, 0.55f};
+// A cat's shadow on its cell, a locked cat in the store, and the flashes of a merge and a sale.
+inline constexpr engine::Color kCatShadow = engine::Color{0.42f, 0.29f, 0.23f, 0.3f};
+inline constexpr engine::Color kLockedCat = engine::Color{24 / 255.0f, 24 / 255.0f, 24 / 255.0f, 1};
+inline constexpr engine::Color kMergeFlash = engine::Color{1, 0.95f, 0.6f, 0.9f};
+inline constexpr engine::Color kSellFlash = engine::Color{1, 0.8f, 0.4f, 0.9f};
 
 // `colour` with its alpha replaced.
 constexpr engine::Color Translucent(engine::Color colour, float alpha) {

@@ -1,5 +1,6 @@
 #include "cathouse/core/PUX_Ball.h"
 
+#include "app/views/Palette.h"
 #include "cathouse/core/PUX_Const.h"
 #include "cathouse/core/PUX_DataManager.h"
 #include "cathouse/core/PUX_Item.h"
@@ -42,7 +43,7 @@ void PUX_Ball::OnBeginDrag(engine::PointerEventData& eventData) {
     picture->raycastTarget = false;
     home_ = GetNode()->Parent();
     engine::Image* ghost = board->CreateImage(picture->GetSprite());
-    ghost->color = engine::Color{1, 1, 1, 0.5f};
+    ghost->color = app::ui::Translucent(app::ui::kWhite, 0.5f);
     ghost->GetNode()->SetPosition(GetNode()->Position());
     ghost->GetNode()->SetLocalScale({1, 1, 1});
     ghost->GetNode()->SetAsLastSibling();

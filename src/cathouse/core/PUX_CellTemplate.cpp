@@ -47,7 +47,7 @@ engine::Node* BuildCell(engine::Node* parent) {
 
     engine::Node* itemNode = ui::Stretched("Item", node)->GetNode();
     auto* shadow = ui::Placed("shadow", itemNode, {0.5f, 0.5f}, {0, -70}, {150, 34});
-    ui::Decoration(shadow, Art("badge"), engine::Color{0.42f, 0.29f, 0.23f, 0.3f});
+    ui::Decoration(shadow, Art("badge"), ui::kCatShadow);
     auto* picture = ui::Placed("Ball", itemNode, {0.5f, 0.5f}, {0, 40}, {190, 190});
     engine::Image* catImage = ui::Picture(picture, nullptr);
     auto* box = ui::Placed("Surprise", picture->GetNode(), {0.5f, 0.5f}, {0, -62}, {170, 170});
@@ -91,10 +91,10 @@ engine::Node* BuildEffect(engine::Node* parent, const char* name, engine::Color 
 void RegisterCellTemplates() {
     engine::Templates::Register("Prefabs/Other/Cell", BuildCell);
     engine::Templates::Register("Prefabs/Effects/CompoundEffect", [](engine::Node* parent) {
-        return BuildEffect(parent, "CompoundEffect", engine::Color{1, 0.95f, 0.6f, 0.9f});
+        return BuildEffect(parent, "CompoundEffect", ui::kMergeFlash);
     });
     engine::Templates::Register("Prefabs/Effects/DeleteIconEffect", [](engine::Node* parent) {
-        return BuildEffect(parent, "DeleteIconEffect", engine::Color{1, 0.8f, 0.4f, 0.9f});
+        return BuildEffect(parent, "DeleteIconEffect", ui::kSellFlash);
     });
 }
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "app/views/Palette.h"
 #include "cathouse/core/EventCenter.h"
 #include "cathouse/core/PUX_AssetManager.h"
 #include "cathouse/core/PUX_Const.h"
@@ -179,7 +180,7 @@ engine::Image* PUX_ItemManger::CreateImage(std::shared_ptr<engine::Sprite> sprit
     auto* ghost = rect->GetNode()->AddComponent<engine::Image>();
     ghost->SetSprite(std::move(sprite));
     ghost->raycastTarget = false;
-    ghost->color = engine::Color{1, 1, 1, 0.5f};
+    ghost->color = app::ui::Translucent(app::ui::kWhite, 0.5f);
     ball_List.emplace_back(ghost);
     return ghost;
 }

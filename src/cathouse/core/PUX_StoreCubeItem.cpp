@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "app/views/Palette.h"
 #include "cathouse/core/DateText.h"
 #include "cathouse/core/PUX_AssetManager.h"
 #include "cathouse/core/PUX_DataManager.h"
@@ -135,7 +136,7 @@ void Dress(const engine::Ref<engine::Node>& row, MoneyType type) {
         icon->SetSprite(PUX_AssetManager::Instance().Sprite(names[static_cast<int>(type)]));
     }
     if (engine::Image* cube = ImageAt(row, "Cube"))
-        cube->color = locked ? engine::Color{24 / 255.0f, 24 / 255.0f, 24 / 255.0f, 1} : engine::Color::White();
+        cube->color = locked ? app::ui::kLockedCat : engine::Color::White();
 }
 
 }  // namespace

@@ -20,7 +20,7 @@ constexpr float kRowHeight = 230;
 template <class Display>
 void Balance(const char* name, engine::Node* parent, float anchorX, const char* icon) {
     auto* badge = ui::Placed(name, parent, {anchorX, 0.5f}, {0, 0}, {420, 100});
-    ui::Decoration(badge, ui::Art("UI/Static/panel"), engine::Color::Hex(0xFFFFFF, 0.9f));
+    ui::Decoration(badge, ui::Art("UI/Static/panel"), ui::Translucent(ui::kWhite, 0.9f));
     ui::Decoration(ui::Placed("Icon", badge->GetNode(), {0, 0.5f}, {60, 0}, {84, 84}), ui::Art(icon));
     auto* amount = ui::Placed("Amount", badge->GetNode(), {0.5f, 0.5f}, {40, 0}, {280, 90});
     ui::Label(amount, "0", 52, ui::kInk, engine::TextAnchor::MiddleLeft);

@@ -68,7 +68,7 @@ engine::Node* TaoItemTemplate::Build(engine::Node* parent) {
     cell->dressButton->GetNode()->AddComponent<WearAll>();
     cell->WearAllText = wear;
     engine::Text* go = nullptr;
-    cell->jumpToUseViewButton = Pill("jumpToUseViewButton", node, 80, engine::Color::Hex(0xD9CCFF), &go);
+    cell->jumpToUseViewButton = Pill("jumpToUseViewButton", node, 80, ui::kLilac, &go);
     cell->GotoDressText = go;
     return node;
 }
