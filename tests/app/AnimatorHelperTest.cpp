@@ -1,7 +1,7 @@
-#include "app/LogCapture.h"
 #include "app/StartSceneFixture.h"
 #include "app/views/AnimatorHelper.h"
 #include "platform/world/AnimationClip.h"
+#include "support/LogCapture.h"
 
 namespace apptest {
 namespace {
@@ -42,7 +42,7 @@ TEST_F(AnimatorHelperTest, TheSameCallbackPassedTwiceRunsOnceAtTheEnd) {
 }
 
 TEST_F(AnimatorHelperTest, AMissingStateCallsBackAtOnceAndLogs) {
-    LogCapture log;
+    testsupport::LogCapture log;
     app::AnimatorHelper::Play(animator, "Fade", app::AnimatorCallback::Of<&AnimatorHelperTest::Ended>(this));
     EXPECT_EQ(ends, 1);
     EXPECT_TRUE(log.Contains("没有：FadeState"));

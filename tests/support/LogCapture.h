@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-namespace apptest {
+namespace testsupport {
 
 // Collects the log lines written while it lives.
 class LogCapture {
@@ -31,4 +31,4 @@ private:
     std::shared_ptr<spdlog::sinks::ringbuffer_sink_mt> sink_;
 };
 
-}  // namespace apptest
+}  // namespace testsupport

@@ -1,0 +1,220 @@
+// Every file the game reads, damaged the ways a full disk, a crash, a text editor or an attacker
+// damage files. The game reads on without crashing and says which file it could not read; a
+// damaged save keeps its bytes in the data folder (in place or set aside) through the next save,
+// so nothing the player had is written over; a resource is never changed.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/loading/TextManager.h"
+#include "dressup/DressupFixture.h"
+#include "dressup/data/DataManager.h"
+#include "dressup/data/JsonManager.h"
+#include "dressup/wardrobe/WardrobeTemplates.h"
+#include "platform/io/PlayerPrefs.h"
+#include "support/LogCapture.h"
+
+using namespace dressup;
+namespace fs = std::filesystem;
+
+namespace {
+
+enum class Damage { Truncated, Garbage, WrongTypes, HugeNumbers, DeepNesting, Empty };
+
+// How the game stores a file, which decides what each damage looks like.
+enum class Format { JsonList, Table, Database };
+
+class DamagedFilesTest;
+
+struct FileRow {
+    const char* name;
+    // Relative to the data folder, or to the resources for a resource.
+    const char* path;
+    Format format;
+    bool resource;
+    // Where the game reads the file (and, for a save, its next write of it).
+    std::function<void(DamagedFilesTest&)> read;
+    std::function<void(DamagedFilesTest&)> write;
+};
+
+std::string ReadFile(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+std::string Repeat(const std::string& text, int times) {
+    std::string out;
+    for (int i = 0; i < times; ++i) out += text;
+    return out;
+}
+
+class DamagedFilesTest : public dressuptest::DressupFixture,
+                         public ::testing::WithParamInterface<std::tuple<std::size_t, Damage>> {
+public:
+    static const std::vector<FileRow>& Rows();
+
+    // A content the game writes or ships for the row, before any damage.
+    std::string Valid(const FileRow& row) {
+        if (row.resource) return ReadFile(fs::path(DRESSCAT_SOURCE_DIR) / "Resources" / row.path);
+        if (row.format == Format::Database) {
+            engine::PlayerPrefs::SetString("Coin", "kept");
+            engine::PlayerPrefs::SetInt("FirstEnterGame", 1);
+            engine::PlayerPrefs::Close();
+            std::string bytes = ReadFile(DataPath(engine::PlayerPrefs::FileName));
+            fs::remove(DataPath(engine::PlayerPrefs::FileName));
+            return bytes;
+        }
+        return R"([{"dressupID":1203,"BigEquipTypeID":8,"packageId":3,"dressupId":3001,"categoryId":13,"name":"x"},)"
+               R"({"dressupID":1310,"BigEquipTypeID":9,"packageId":4,"dressupId":3101,"categoryId":14,"name":"y"}])";
+    }
+
+    static std::string Damaged(Format format, Damage damage, const std::string& valid) {
+        const std::string deep = Repeat("[", 100000) + Repeat("]", 100000);
+        switch (damage) {
+            case Damage::Truncated: return valid.substr(0, valid.size() / 2);
+            case Damage::Garbage: return Repeat(std::string("\x00\xff{[\"\xc3(\x1b\n,\x7f", 11), 300);
+            case Damage::Empty: return "";
+            case Damage::WrongTypes:
+                return format == Format::Table ? "[\n[1,2],\n\"text\",\n{\"dressupID\":\"1203\",\"Number\":[1]}\n]"
+                                               : R"({"dressupID":1203,"items":[1,"two",null]})";
+            case Damage::HugeNumbers: {
+                const std::string row = R"({"dressupID":1e400,"dressupId":123456789012345678901234567890,)"
+                                        R"("rowId":-1e400,"Number":99999999999999999999,"packageId":1e300})";
+                return format == Format::Table ? "[\n" + row + "\n]" : "[" + row + "]";
+            }
+            case Damage::DeepNesting: return format == Format::Table ? "[\n" + deep + "\n]" : deep;
+        }
+        return valid;
+    }
+
+    // Whether the reader can tell the damage: a cut table still holds its first rows, an empty
+    // save or database holds nothing yet.
+    static bool Detectable(const FileRow& row, Damage damage) {
+        if (damage == Damage::Empty) return row.resource && row.format == Format::JsonList;
+        if (damage == Damage::Truncated) return row.format != Format::Table;
+        return true;
+    }
+
+    // Some file in the data folder still holds exactly these bytes.
+    bool KeptInDataFolder(const std::string& bytes) const {
+        std::error_code ec;
+        for (const auto& entry : fs::recursive_directory_iterator(DataPath(""), ec))
+            if (entry.is_regular_file(ec) && ReadFile(entry.path()) == bytes) return true;
+        return false;
+    }
+
+    static std::shared_ptr<BodyJsonObject> Body(short id) {
+        auto item = std::make_shared<BodyJsonObject>();
+        item->dressupID = id;
+        return item;
+    }
+    static std::shared_ptr<TaoJsonObject> Suit(int id) {
+        auto suit = std::make_shared<TaoJsonObject>();
+        suit->packageId = id;
+        return suit;
+    }
+    static std::shared_ptr<RoomJsonObject> RoomItem(short id) {
+        auto item = std::make_shared<RoomJsonObject>();
+        item->dressupId = id;
+        return item;
+    }
+};
+
+const std::vector<FileRow>& DamagedFilesTest::Rows() {
+    static const std::vector<FileRow> rows{
+        {"OwnedItems", "BodyJsonSave/BodyItemSave.json", Format::JsonList, false,
+         [](DamagedFilesTest&) { DataManager::Instance().AlreadyBody(); },
+         [](DamagedFilesTest&) { JsonManager::Instance().WriteBodyBuyItem(Body(1401)); }},
+        {"OwnedSuits", "BodyJsonSave/TaoSave.json", Format::JsonList, false,
+         [](DamagedFilesTest&) { DataManager::Instance().AlreadyTao(); },
+         [](DamagedFilesTest&) { JsonManager::Instance().WriteTaoJson(Suit(5)); }},
+        {"LookSlot", "BodyJsonSave/BodySave1.json", Format::JsonList, false,
+         [](DamagedFilesTest&) {
+             BodyList look;
+             JsonManager::Instance().ReadBodyItemJson(1, look);
+         },
+         [](DamagedFilesTest&) { JsonManager::Instance().WriteBodyItemJson(1, {Body(1401)}); }},
+        {"RoomSlot", "BodyJsonSave/RoomSave1.json", Format::JsonList, false,
+         [](DamagedFilesTest& test) {
+             RoomList room;
+             JsonManager::Instance().ReadRoomItemJson(1, room);
+             test.Run(JsonManager::Instance().InitDefaultRoom());
+         },
+         [](DamagedFilesTest&) { JsonManager::Instance().WriteRoomItemJson(1, {RoomItem(3001)}); }},
+        {"Preferences", engine::PlayerPrefs::FileName, Format::Database, false,
+         [](DamagedFilesTest& test) {
+             engine::PlayerPrefs::Open(test.DataPath(""));
+             DataManager::Instance().Coin();
+         },
+         [](DamagedFilesTest&) { DataManager::Instance().SetCoin(30); }},
+        {"Wardrobe", "total_dressup.txt", Format::Table, true,
+         [](DamagedFilesTest& test) { test.Run(JsonManager::Instance().InitTotalDress()); }, nullptr},
+        {"Room", "total_room.txt", Format::Table, true,
+         [](DamagedFilesTest& test) { test.Run(JsonManager::Instance().InitTotalRoom()); }, nullptr},
+        {"Palette", "total_color.txt", Format::Table, true,
+         [](DamagedFilesTest&) { DataManager::Instance().ColorData(); }, nullptr},
+        {"Language", "language_English.txt", Format::Table, true,
+         [](DamagedFilesTest&) { app::TextManager::Instance()(100003); }, nullptr},
+        {"Suits", "total_suit.txt", Format::JsonList, true,
+         [](DamagedFilesTest& test) { test.Run(JsonManager::Instance().InitTotalSuit()); }, nullptr},
+        {"DefaultRoom", "RoomSaveInit.json", Format::JsonList, true,
+         [](DamagedFilesTest&) { JsonManager::Instance().DefualtRoom(); }, nullptr},
+    };
+    return rows;
+}
+
+TEST_P(DamagedFilesTest, IsReadWithoutACrashAndNeverWrittenOver) {
+    const auto& [index, damage] = GetParam();
+    const FileRow& row = Rows()[index];
+    RegisterWardrobeTemplates();
+    const std::string bytes = Damaged(row.format, damage, Valid(row));
+    if (row.resource)
+        PutResource(row.path, bytes);
+    else
+        WriteData(row.path, bytes);
+
+    testsupport::LogCapture log;
+    row.read(*this);
+    const std::string label = fs::path(row.path).stem().string();
+    EXPECT_TRUE(!Detectable(row, damage) || log.Contains(label)) << "no message names " << label;
+
+    if (row.resource) {
+        EXPECT_EQ(ReadFile(fs::path(DRESSCAT_SOURCE_DIR) / "Resources" / row.path), Valid(row));
+        return;
+    }
+    const bool nothingToKeep = damage == Damage::Empty;
+    EXPECT_TRUE(nothingToKeep || KeptInDataFolder(bytes)) << "the damaged bytes are gone after the read";
+    row.write(*this);
+    EXPECT_TRUE(nothingToKeep || KeptInDataFolder(bytes)) << "the next save wrote over the damaged bytes";
+}
+
+std::string CaseName(const ::testing::TestParamInfo<std::tuple<std::size_t, Damage>>& info) {
+    static const char* damages[] = {"Truncated", "Garbage", "WrongTypes", "HugeNumbers", "DeepNesting", "Empty"};
+    return std::string(DamagedFilesTest::Rows()[std::get<0>(info.param)].name) + "_" +
+           damages[static_cast<int>(std::get<1>(info.param))];
+}
+
+// Every file with every damage that applies to it: the database is a file of pages, not of text.
+std::vector<std::tuple<std::size_t, Damage>> Cases() {
+    std::vector<std::tuple<std::size_t, Damage>> cases;
+    for (std::size_t row = 0; row < DamagedFilesTest::Rows().size(); ++row) {
+        for (Damage damage : {Damage::Truncated, Damage::Garbage, Damage::WrongTypes, Damage::HugeNumbers,
+                              Damage::DeepNesting, Damage::Empty}) {
+            const bool text = damage == Damage::Truncated || damage == Damage::Garbage || damage == Damage::Empty;
+            if (DamagedFilesTest::Rows()[row].format != Format::Database || text) cases.emplace_back(row, damage);
+        }
+    }
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryFile, DamagedFilesTest, ::testing::ValuesIn(Cases()), CaseName);
+
+}  // namespace
