@@ -15,6 +15,8 @@ std::optional<std::array<int, 6>> Fields(std::string_view text, int& firstWidth)
     constexpr std::array<char, 5> separators = {'/', '/', ' ', ':', ':'};
     std::size_t at = 0;
     for (std::size_t i = 0; i < out.size(); ++i) {
+        // Digits only: a sign would let a negative field through.
+        if (at >= text.size() || text[at] < '0' || text[at] > '9') return std::nullopt;
         const char* begin = text.data() + at;
         const auto [end, error] = std::from_chars(begin, text.data() + text.size(), out[i]);
         if (error != std::errc{} || end == begin || end - begin > 4) return std::nullopt;
@@ -52,6 +54,8 @@ std::optional<engine::LocalDateTime> DateText::Parse(std::string_view text) {
     m.hour = (*fields)[3];
     m.minute = (*fields)[4];
     m.second = (*fields)[5];
+    // The calendar types keep a month or a day in one byte, so 263 would pass as 7: check first.
+    if (m.month < 1 || m.month > 12 || m.day < 1 || m.day > 31) return std::nullopt;
     const std::chrono::year_month_day date{std::chrono::year(m.year), std::chrono::month(static_cast<unsigned>(m.month)),
                                            std::chrono::day(static_cast<unsigned>(m.day))};
     if (!date.ok() || m.hour > 23 || m.minute > 59 || m.second > 59) return std::nullopt;
