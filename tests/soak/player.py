@@ -2,8 +2,10 @@
 their buttons, watches videos to the end and lets minutes pass on the fake clock."""
 
 SCREEN = (540, 960)
-# The named buttons a player finds on the way: the start view's, the cat house's way home.
-BUTTONS = ("dressUpBtn", "roomButton", "shopButton", "CatButton", "HomeButton")
+# The named buttons a player finds on the way: the start view's, the video offer and reward
+# windows', the cat house's.
+BUTTONS = ("dressUpBtn", "roomButton", "shopButton", "CatButton", "WatchVideoBtn", "closeButton", "CloseBtn",
+           "RewardBtn", "StoreButton", "GameButton", "Signin", "Turn", "SpeedDouble", "GetFreeCoin")
 
 
 class Player:

@@ -9,10 +9,10 @@
 
 namespace testsupport {
 
-// Collects the log lines written while it lives.
+// Collects the last `lines` log lines written while it lives.
 class LogCapture {
 public:
-    LogCapture() : sink_(std::make_shared<spdlog::sinks::ringbuffer_sink_mt>(64)) {
+    explicit LogCapture(std::size_t lines = 64) : sink_(std::make_shared<spdlog::sinks::ringbuffer_sink_mt>(lines)) {
         spdlog::default_logger()->sinks().push_back(sink_);
     }
     ~LogCapture() {

@@ -18,6 +18,7 @@
 #include "dressup/data/JsonManager.h"
 #include "dressup/wardrobe/WardrobeTemplates.h"
 #include "platform/io/PlayerPrefs.h"
+#include "support/DamagedText.h"
 #include "support/LogCapture.h"
 
 using namespace dressup;
@@ -25,7 +26,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-enum class Damage { Truncated, Garbage, WrongTypes, HugeNumbers, DeepNesting, Empty };
+using testsupport::Damage;
 
 // How the game stores a file, which decides what each damage looks like.
 enum class Format { JsonList, Table, Database };
@@ -50,12 +51,6 @@ std::string ReadFile(const fs::path& file) {
     return text.str();
 }
 
-std::string Repeat(const std::string& text, int times) {
-    std::string out;
-    for (int i = 0; i < times; ++i) out += text;
-    return out;
-}
-
 class DamagedFilesTest : public dressuptest::DressupFixture,
                          public ::testing::WithParamInterface<std::tuple<std::size_t, Damage>> {
 public:
@@ -74,25 +69,6 @@ public:
         }
         return R"([{"dressupID":1203,"BigEquipTypeID":8,"packageId":3,"dressupId":3001,"categoryId":13,"name":"x"},)"
                R"({"dressupID":1310,"BigEquipTypeID":9,"packageId":4,"dressupId":3101,"categoryId":14,"name":"y"}])";
-    }
-
-    static std::string Damaged(Format format, Damage damage, const std::string& valid) {
-        const std::string deep = Repeat("[", 100000) + Repeat("]", 100000);
-        switch (damage) {
-            case Damage::Truncated: return valid.substr(0, valid.size() / 2);
-            case Damage::Garbage: return Repeat(std::string("\x00\xff{[\"\xc3(\x1b\n,\x7f", 11), 300);
-            case Damage::Empty: return "";
-            case Damage::WrongTypes:
-                return format == Format::Table ? "[\n[1,2],\n\"text\",\n{\"dressupID\":\"1203\",\"Number\":[1]}\n]"
-                                               : R"({"dressupID":1203,"items":[1,"two",null]})";
-            case Damage::HugeNumbers: {
-                const std::string row = R"({"dressupID":1e400,"dressupId":123456789012345678901234567890,)"
-                                        R"("rowId":-1e400,"Number":99999999999999999999,"packageId":1e300})";
-                return format == Format::Table ? "[\n" + row + "\n]" : "[" + row + "]";
-            }
-            case Damage::DeepNesting: return format == Format::Table ? "[\n" + deep + "\n]" : deep;
-        }
-        return valid;
     }
 
     // Whether the reader can tell the damage: a cut table still holds its first rows, an empty
@@ -175,7 +151,7 @@ TEST_P(DamagedFilesTest, IsReadWithoutACrashAndNeverWrittenOver) {
     const auto& [index, damage] = GetParam();
     const FileRow& row = Rows()[index];
     RegisterWardrobeTemplates();
-    const std::string bytes = Damaged(row.format, damage, Valid(row));
+    const std::string bytes = testsupport::Damaged(damage, Valid(row), row.format == Format::Table);
     if (row.resource)
         PutResource(row.path, bytes);
     else
@@ -197,17 +173,15 @@ TEST_P(DamagedFilesTest, IsReadWithoutACrashAndNeverWrittenOver) {
 }
 
 std::string CaseName(const ::testing::TestParamInfo<std::tuple<std::size_t, Damage>>& info) {
-    static const char* damages[] = {"Truncated", "Garbage", "WrongTypes", "HugeNumbers", "DeepNesting", "Empty"};
     return std::string(DamagedFilesTest::Rows()[std::get<0>(info.param)].name) + "_" +
-           damages[static_cast<int>(std::get<1>(info.param))];
+           testsupport::DamageName(std::get<1>(info.param));
 }
 
 // Every file with every damage that applies to it: the database is a file of pages, not of text.
 std::vector<std::tuple<std::size_t, Damage>> Cases() {
     std::vector<std::tuple<std::size_t, Damage>> cases;
     for (std::size_t row = 0; row < DamagedFilesTest::Rows().size(); ++row) {
-        for (Damage damage : {Damage::Truncated, Damage::Garbage, Damage::WrongTypes, Damage::HugeNumbers,
-                              Damage::DeepNesting, Damage::Empty}) {
+        for (Damage damage : testsupport::kDamages) {
             const bool text = damage == Damage::Truncated || damage == Damage::Garbage || damage == Damage::Empty;
             if (DamagedFilesTest::Rows()[row].format != Format::Database || text) cases.emplace_back(row, damage);
         }
