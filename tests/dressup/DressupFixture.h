@@ -59,6 +59,8 @@ protected:
         std::filesystem::create_directories(file.parent_path());
         std::ofstream(file, std::ios::binary) << content;
     }
+    // Where a resource written with PutResource goes.
+    std::filesystem::path ResourcePath(const std::string& relative) const { return resourceFolder_ / relative; }
     std::filesystem::path DataPath(const std::string& relative) const { return dataFolder_ / relative; }
     std::string ReadData(const std::string& relative) const {
         std::ifstream in(DataPath(relative), std::ios::binary);

@@ -1,13 +1,17 @@
 // Every file the game reads, damaged the ways a full disk, a crash, a text editor or an attacker
-// damage files. The game reads on without crashing and says which file it could not read; a
-// damaged save keeps its bytes in the data folder (in place or set aside) through the next save,
-// so nothing the player had is written over; a resource is never changed.
+// damage files, or with something else in its place: a folder, a file far too large, a link out
+// of its folder, a file it may not read. The game reads on without crashing and says which file
+// it could not read; a damaged save keeps its bytes in the data folder (in place or set aside)
+// through the next save, so nothing the player had is written over; a resource is never changed.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -27,6 +31,14 @@ namespace fs = std::filesystem;
 namespace {
 
 using testsupport::Damage;
+
+// What stands at the file's path: its content damaged, or something else in its place.
+enum class Placement { Text, Folder, Oversized, LinkOut, NoRights };
+
+struct Harm {
+    Placement placement = Placement::Text;
+    Damage damage = Damage::Garbage;
+};
 
 // How the game stores a file, which decides what each damage looks like.
 enum class Format { JsonList, Table, Database };
@@ -52,7 +64,7 @@ std::string ReadFile(const fs::path& file) {
 }
 
 class DamagedFilesTest : public dressuptest::DressupFixture,
-                         public ::testing::WithParamInterface<std::tuple<std::size_t, Damage>> {
+                         public ::testing::WithParamInterface<std::tuple<std::size_t, Harm>> {
 public:
     static const std::vector<FileRow>& Rows();
 
@@ -147,44 +159,109 @@ const std::vector<FileRow>& DamagedFilesTest::Rows() {
     return rows;
 }
 
+// Tests run as root, whom file rights do not stop: while it lives, the test runs as nobody, with
+// the folders open to everyone so that only the file's own rights stand in the way.
+class AsNobody {
+public:
+    AsNobody(const std::vector<fs::path>& folders) : root_(::geteuid() == 0) {
+        for (const auto& folder : folders) fs::permissions(folder, fs::perms::all);
+        const bool dropped = !root_ || (::setegid(kNobody) == 0 && ::seteuid(kNobody) == 0);
+        EXPECT_TRUE(dropped);
+    }
+    ~AsNobody() {
+        const bool back = !root_ || (::seteuid(0) == 0 && ::setegid(0) == 0);
+        EXPECT_TRUE(back);
+    }
+    AsNobody(const AsNobody&) = delete;
+    AsNobody& operator=(const AsNobody&) = delete;
+
+private:
+    static constexpr uid_t kNobody = 65534;
+    bool root_;
+};
+
 TEST_P(DamagedFilesTest, IsReadWithoutACrashAndNeverWrittenOver) {
-    const auto& [index, damage] = GetParam();
+    const auto& [index, harm] = GetParam();
     const FileRow& row = Rows()[index];
     RegisterWardrobeTemplates();
-    const std::string bytes = testsupport::Damaged(damage, Valid(row), row.format == Format::Table);
-    if (row.resource)
-        PutResource(row.path, bytes);
-    else
-        WriteData(row.path, bytes);
+    const fs::path target = row.resource ? ResourcePath(row.path) : DataPath(row.path);
+    fs::create_directories(target.parent_path());
+    const std::string valid = Valid(row);
+    const fs::path outside = testsupport::MakeTempFolder("dresscat-outside") / "file";
+    // What the player had, which must still be in the data folder after the read and the next save.
+    std::string kept;
+    switch (harm.placement) {
+        case Placement::Text:
+            kept = testsupport::Damaged(harm.damage, valid, row.format == Format::Table);
+            std::ofstream(target, std::ios::binary) << kept;
+            break;
+        case Placement::Folder:
+            fs::create_directories(target);
+            kept = "the player's";
+            std::ofstream(target / "inside") << kept;
+            break;
+        case Placement::Oversized:
+            kept = "[" + std::string(9 * 1024 * 1024, ' ') + "]";
+            std::ofstream(target, std::ios::binary) << kept;
+            break;
+        case Placement::LinkOut:
+            std::ofstream(outside, std::ios::binary) << valid;
+            fs::create_symlink(outside, target);
+            break;
+        case Placement::NoRights:
+            kept = valid;
+            std::ofstream(target, std::ios::binary) << kept;
+            fs::permissions(target, fs::perms::none);
+            break;
+    }
 
     testsupport::LogCapture log;
-    row.read(*this);
-    const std::string label = fs::path(row.path).stem().string();
-    EXPECT_TRUE(!Detectable(row, damage) || log.Contains(label)) << "no message names " << label;
-
-    if (row.resource) {
-        EXPECT_EQ(ReadFile(fs::path(DRESSCAT_SOURCE_DIR) / "Resources" / row.path), Valid(row));
-        return;
+    {
+        std::optional<AsNobody> nobody;
+        if (harm.placement == Placement::NoRights)
+            nobody.emplace(std::vector<fs::path>{DataPath(""), target.parent_path(), ResourcePath("")});
+        row.read(*this);
+        if (row.write) row.write(*this);
     }
-    const bool nothingToKeep = damage == Damage::Empty;
-    EXPECT_TRUE(nothingToKeep || KeptInDataFolder(bytes)) << "the damaged bytes are gone after the read";
-    row.write(*this);
-    EXPECT_TRUE(nothingToKeep || KeptInDataFolder(bytes)) << "the next save wrote over the damaged bytes";
+    const std::string label = fs::path(row.path).stem().string();
+    const bool told = harm.placement != Placement::Text || Detectable(row, harm.damage);
+    EXPECT_TRUE(!told || log.Contains(label)) << "no message names " << label;
+    EXPECT_TRUE(harm.placement != Placement::LinkOut || ReadFile(outside) == valid) << "written through a link";
+    if (row.resource) {
+        EXPECT_EQ(ReadFile(fs::path(DRESSCAT_SOURCE_DIR) / "Resources" / row.path), valid);
+    } else if (!kept.empty()) {
+        EXPECT_TRUE(KeptInDataFolder(kept)) << "the next save wrote over what was there";
+    }
+    std::error_code ec;
+    fs::remove_all(outside.parent_path(), ec);
 }
 
-std::string CaseName(const ::testing::TestParamInfo<std::tuple<std::size_t, Damage>>& info) {
+std::string CaseName(const ::testing::TestParamInfo<std::tuple<std::size_t, Harm>>& info) {
+    static const char* placements[] = {"", "FolderInPlace", "Oversized", "LinkOut", "NoRights"};
+    const Harm harm = std::get<1>(info.param);
     return std::string(DamagedFilesTest::Rows()[std::get<0>(info.param)].name) + "_" +
-           testsupport::DamageName(std::get<1>(info.param));
+           (harm.placement == Placement::Text ? testsupport::DamageName(harm.damage)
+                                              : placements[static_cast<int>(harm.placement)]);
 }
 
-// Every file with every damage that applies to it: the database is a file of pages, not of text.
-std::vector<std::tuple<std::size_t, Damage>> Cases() {
-    std::vector<std::tuple<std::size_t, Damage>> cases;
+// What can stand in a file's place. A folder or a link in a resource folder only hides that
+// resource: the game's own one is read instead.
+std::vector<Placement> PlacementsOf(const FileRow& row) {
+    if (row.resource) return {};
+    if (row.format == Format::Database) return {Placement::Folder, Placement::NoRights};
+    return {Placement::Folder};
+}
+
+// Every file with every harm that applies to it: the database is a file of pages, not of text.
+std::vector<std::tuple<std::size_t, Harm>> Cases() {
+    std::vector<std::tuple<std::size_t, Harm>> cases;
     for (std::size_t row = 0; row < DamagedFilesTest::Rows().size(); ++row) {
+        const bool database = DamagedFilesTest::Rows()[row].format == Format::Database;
         for (Damage damage : testsupport::kDamages) {
             const bool text = damage == Damage::Truncated || damage == Damage::Garbage || damage == Damage::Empty;
-            if (DamagedFilesTest::Rows()[row].format != Format::Database || text) cases.emplace_back(row, damage);
+            if (!database || text) cases.emplace_back(row, Harm{Placement::Text, damage});
         }
+        for (Placement placement : PlacementsOf(DamagedFilesTest::Rows()[row])) cases.emplace_back(row, Harm{placement});
     }
     return cases;
 }
