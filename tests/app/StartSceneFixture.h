@@ -76,7 +76,8 @@ protected:
         engine::GraphicsOptions graphics;
         graphics.width = width;
         graphics.height = height;
-        graphics.audio = false;
+        graphics.audio = withAudio;
+        if (withAudio) setenv("SDL_AUDIODRIVER", "dummy", 0);
         ASSERT_TRUE(engine::Graphics::Install(*app_, graphics));
         engine::Screen::dpi = dpi;
         engine::Tweens::Install(*app_);
@@ -147,6 +148,8 @@ protected:
 
     RecordingAds::Log ads;
     app::StartSceneParts parts;
+    // Opens the mixer (on the dummy device) so sounds really play.
+    bool withAudio = false;
 
 private:
     static void DropSingletons() { engine::SingletonScopes::DropAll(); }

@@ -1,5 +1,6 @@
 #include "app/views/AudioManager.h"
 
+#include "platform/core/Time.h"
 #include "platform/io/PlayerPrefs.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -8,6 +9,9 @@ namespace app {
 
 void AudioManager::Awake() {
     instance = this;
+    anyClick_ = engine::Button::anyClicked.Connect([self = engine::Ref<AudioManager>(this)] {
+        if (self) self->ClickPlay();
+    });
     if (auto* button = GetComponent<engine::Button>())
         button->onClick.Connect([self = engine::Ref<AudioManager>(this)] {
             if (self) self->OnClick();
@@ -22,6 +26,8 @@ void AudioManager::Start() {
     ApplyMusic();
 }
 
+void AudioManager::OnDestroy() { engine::Button::anyClicked.Disconnect(anyClick_); }
+
 void AudioManager::OnClick() {
     const bool wasOn = isOpenAudio;
     isOpenAudio = !isOpenAudio;
@@ -31,7 +37,9 @@ void AudioManager::OnClick() {
 }
 
 void AudioManager::ClickPlay() {
-    if (isOpenAudio && ClickClip) engine::AudioSource::PlayClipAtPoint(ClickClip, {0, 0, 0});
+    if (!isOpenAudio || !ClickClip || clickedFrame_ == engine::Time::frameCount) return;
+    clickedFrame_ = engine::Time::frameCount;
+    engine::AudioSource::PlayClipAtPoint(ClickClip, {0, 0, 0});
 }
 
 void AudioManager::ShowSwitch(bool showClose) {
@@ -40,9 +48,10 @@ void AudioManager::ShowSwitch(bool showClose) {
 
 void AudioManager::ApplyMusic() {
     if (!MainAudio) return;
-    if (isOpenAudio)
+    // Music already playing goes on rather than starting over.
+    if (isOpenAudio && !MainAudio->IsPlaying())
         MainAudio->Play();
-    else
+    else if (!isOpenAudio)
         MainAudio->Stop();
 }
 

@@ -4,6 +4,7 @@ namespace engine {
 
 void Button::OnPointerClick(PointerEventData&) {
     if (!IsActiveAndEnabled() || !IsInteractable()) return;
+    anyClicked.Emit();
     onClick.Emit();
 }
 

@@ -9,6 +9,8 @@ namespace engine {
 class Button : public Selectable, public IPointerClickHandler {
 public:
     Signal<> onClick;
+    // Raised by every button a player clicks, just before its onClick (the click sound listens).
+    static inline Signal<> anyClicked;
 
     void OnPointerClick(PointerEventData& eventData) override;
 };
