@@ -16,6 +16,7 @@
 
 #include "ClipTable.h"
 #include "Loudness.h"
+#include "Score.h"
 #include "platform/io/Resources.h"
 #include "platform/world/Audio.h"
 #include "platform/world/AudioClip.h"
@@ -74,32 +75,36 @@ TEST_F(SoundClipsTest, EveryClipSoundsUnderFullScaleAtItsLevelAndLength) {
     }
 }
 
-// Played end to start, a loop runs into its first sample like any two neighbours do: neither the
-// step between samples nor the bend of the curve there is larger than nearly all the others.
+// Played end to start, a loop runs into its first bar as smoothly as it runs from one bar into
+// the next inside: around the seam no step between samples is larger than around the loop's own
+// bar lines, where notes start as they do at the seam. (That the seam is what unbroken playing
+// would give is checked on the synthesiser itself.)
 TEST_F(SoundClipsTest, LoopsRunFromTheirEndIntoTheirStartWithoutAClick) {
     for (const auto& spec : Table()) {
         if (!spec.loop) continue;
         SCOPED_TRACE(spec.path);
         const auto sound = Decoded(spec);
         if (sound.samples.empty()) continue;
+        std::ifstream in(fs::path(DRESSCAT_SOUND_SCORES) / (spec.score + ".json"));
+        const auto score = soundgen::ParseScore(nlohmann::json::parse(in));
+        ASSERT_GT(score.bars.size(), 1u);
         const auto channels = static_cast<std::size_t>(sound.channels);
         const std::size_t frames = sound.Frames();
+        const double barFrames = score.SecondsPerBeat() * score.beatsPerBar * sound.rate;
+        ASSERT_NEAR(static_cast<double>(frames), barFrames * static_cast<double>(score.bars.size()), 32.0);  // a loop is whole synthesiser blocks
         for (std::size_t c = 0; c < channels; ++c) {
             // The channel as played twice over, so the seam sits at `frames`.
             const auto at = [&](std::size_t f) { return sound.samples[(f % frames) * channels + c]; };
-            std::vector<float> steps, bends;
-            for (std::size_t f = 2; f < frames; ++f) {
-                steps.push_back(std::abs(at(f) - at(f - 1)));
-                bends.push_back(std::abs(at(f) - 2 * at(f - 1) + at(f - 2)));
-            }
-            const auto usual = [](std::vector<float> values) {
-                const auto rank = values.begin() + static_cast<long>(values.size() * 999 / 1000);
-                std::nth_element(values.begin(), rank, values.end());
-                return *rank;
+            // The largest step within a few milliseconds of a boundary (notes start up to 64 frames late).
+            const auto roughness = [&](std::size_t boundary) {
+                float step = 0;
+                for (std::size_t f = boundary - 256; f < boundary + 256; ++f) step = std::max(step, std::abs(at(f) - at(f - 1)));
+                return step;
             };
-            EXPECT_LE(std::abs(at(frames) - at(frames - 1)), usual(steps)) << "channel " << c;
-            EXPECT_LE(std::abs(at(frames) - 2 * at(frames - 1) + at(frames - 2)), usual(bends)) << "channel " << c;
-            EXPECT_LE(std::abs(at(frames + 1) - 2 * at(frames) + at(frames - 1)), usual(bends)) << "channel " << c;
+            float bars = 0;
+            for (std::size_t bar = 1; bar < score.bars.size(); ++bar)
+                bars = std::max(bars, roughness(static_cast<std::size_t>(std::llround(static_cast<double>(bar) * barFrames))));
+            EXPECT_LE(roughness(frames), bars) << "channel " << c;
         }
     }
 }

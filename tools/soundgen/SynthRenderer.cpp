@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <memory>
 #include <mutex>
 #include <stdexcept>
@@ -15,6 +16,7 @@ constexpr double kRingOutSeconds = 2.5;
 // A ringing tail is cut where it falls 50 dB under the peak, with a short fade.
 constexpr float kTailFloor = 0.00316f;
 constexpr double kFadeSeconds = 0.03;
+constexpr double kSeamSeconds = 0.1;
 
 struct SynthEvent {
     long long frame;
@@ -29,9 +31,18 @@ struct SynthDeleter {
     void operator()(fluid_synth_t* s) const { delete_fluid_synth(s); }
 };
 
-std::vector<SynthEvent> Schedule(const Score& score, int passes, int rate) {
-    const double framesPerBeat = score.SecondsPerBeat() * rate;
-    const auto loopFrames = static_cast<long long>(std::llround(score.lengthBeats * framesPerBeat));
+// The synthesiser starts notes only at the start of its blocks of 64 frames.
+constexpr long long kBlock = 64;
+
+// Frames of the score: for a loop, whole blocks (the tempo nudged by less than a block), so that
+// every pass falls on the blocks alike and the second pass is the first played again exactly.
+long long ScoreFrames(const Score& score, bool looped, int rate) {
+    const double frames = score.LengthSeconds() * rate;
+    return looped ? std::max(1LL, std::llround(frames / kBlock)) * kBlock : std::llround(frames);
+}
+
+std::vector<SynthEvent> Schedule(const Score& score, long long loopFrames, int passes) {
+    const double framesPerBeat = static_cast<double>(loopFrames) / score.lengthBeats;
     std::vector<SynthEvent> events;
     for (int pass = 0; pass < passes; ++pass)
         for (const auto& note : score.notes) {
@@ -73,7 +84,6 @@ Pcm RenderScore(const Score& score, const std::filesystem::path& soundFont, bool
     fluid_settings_setnum(settings.get(), "synth.sample-rate", rate);
     fluid_settings_setnum(settings.get(), "synth.gain", 0.5);
     fluid_settings_setint(settings.get(), "synth.polyphony", 256);
-    // The chorus's running modulator would make the two passes differ; the reverb dies away.
     fluid_settings_setint(settings.get(), "synth.chorus.active", 0);
     fluid_settings_setint(settings.get(), "synth.reverb.active", 1);
     fluid_settings_setnum(settings.get(), "synth.reverb.room-size", score.reverbRoom);
@@ -91,10 +101,14 @@ Pcm RenderScore(const Score& score, const std::filesystem::path& soundFont, bool
         fluid_synth_cc(synth.get(), track.channel, 93, 0);
     }
 
-    const int passes = looped ? 2 : 1;
+    const long long loopFrames = ScoreFrames(score, looped, rate);
+    const long long seamFrames = std::min(loopFrames / 2, static_cast<long long>(kSeamSeconds * rate));
+    // A loop plays on into the start of a third pass, which leads its head (see below).
+    const long long stop = looped ? 2 * loopFrames + seamFrames : std::numeric_limits<long long>::max();
     std::vector<float> recorded;
     long long now = 0;
-    for (const auto& event : Schedule(score, passes, rate)) {
+    for (const auto& event : Schedule(score, loopFrames, looped ? 3 : 1)) {
+        if (event.frame > stop) break;
         Record(synth.get(), event.frame - now, recorded);
         now = event.frame;
         if (event.on)
@@ -102,11 +116,18 @@ Pcm RenderScore(const Score& score, const std::filesystem::path& soundFont, bool
         else
             fluid_synth_noteoff(synth.get(), event.channel, event.pitch);
     }
-    const auto loopFrames = static_cast<long long>(std::llround(score.LengthSeconds() * rate));
     Pcm pcm{rate, 2, {}};
     if (looped) {
-        Record(synth.get(), 2 * loopFrames - now, recorded);
-        pcm.samples.assign(recorded.begin() + 2 * loopFrames, recorded.begin() + 4 * loopFrames);
+        Record(synth.get(), stop - now, recorded);
+        // The second pass, whose head fades in from the third pass's head: the reverb's moving
+        // delays make passes differ a little, and this way the end runs into exactly what the
+        // synthesiser played after it.
+        const auto second = recorded.begin() + 2 * loopFrames, third = recorded.begin() + 4 * loopFrames;
+        pcm.samples.assign(second, third);
+        for (long long f = 0; f < seamFrames; ++f) {
+            const float w = static_cast<float>(f) / static_cast<float>(seamFrames);
+            for (long long c = 0; c < 2; ++c) pcm.samples[2 * f + c] = (1 - w) * third[2 * f + c] + w * second[2 * f + c];
+        }
         return pcm;
     }
     Record(synth.get(), std::max(0LL, loopFrames - now) + static_cast<long long>(kRingOutSeconds * rate), recorded);
