@@ -162,7 +162,7 @@ TEST_F(SoundClipsTest, EveryClipTheCodePlaysIsInTheTable) {
     std::set<std::string> listed;
     for (const auto& spec : Table()) listed.insert(spec.path);
     const std::regex load(R"re(AudioClip::Load\("([^"]+)"\))re");
-    const std::regex effect(R"re((PlayAudioEffect|PlayBGaudio)\("([^"]+)"\s*(\+?))re");
+    const std::regex effect(R"re((PlayAudioEffect|PlayBGaudio|PUX_Sound::Play)\("([^"]+)"\s*(\+?))re");
     std::set<std::string> played;
     for (const auto& entry : fs::recursive_directory_iterator(fs::path(DRESSCAT_SOURCE_DIR) / "src")) {
         if (entry.path().extension() != ".cpp" && entry.path().extension() != ".h") continue;
@@ -184,6 +184,7 @@ TEST_F(SoundClipsTest, EveryClipTheCodePlaysIsInTheTable) {
     }
     EXPECT_TRUE(played.contains("Audio/music"));
     EXPECT_TRUE(played.contains("Audio/click"));
+    EXPECT_TRUE(played.contains("Sound/compound")) << "the scan no longer sees the cat house's sounds";
     for (const auto& name : played) EXPECT_TRUE(listed.contains(name)) << name << " is played but has no clip";
 }
 
