@@ -12,10 +12,10 @@ namespace ui = app::ui;
 
 constexpr float kWidth = 204;
 constexpr float kLeft = 16;
-// Room left at the top for the back, clear and reset buttons.
-constexpr float kTopInset = 610;
-// Room left at the bottom for the wardrobe panel's toggle.
-constexpr float kBottomInset = 96;
+// Room left at the top for the back button, and at the bottom for the wardrobe panel's toggle,
+// clear and reset buttons.
+constexpr float kTopInset = 330;
+constexpr float kBottomInset = 130;
 constexpr engine::Vec2 kSwatch{80, 80};
 // Far enough left that the panel's shadow leaves the screen too.
 constexpr float kHiddenShift = kWidth + kLeft + 40;

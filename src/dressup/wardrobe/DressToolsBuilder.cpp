@@ -13,14 +13,15 @@ namespace {
 
 namespace ui = app::ui;
 
-constexpr engine::Vec2 kToolSize{116, 116};
-constexpr float kToolX = 90;
-constexpr float kClearY = -395;
-constexpr float kResetY = -530;
+// In a row on the wardrobe panel's top edge, right of its toggle, clear of the doll's feet.
+constexpr engine::Vec2 kToolSize{104, 104};
+constexpr float kToolY = 64;
+constexpr float kClearX = 262;
+constexpr float kResetX = 386;
 constexpr float kFoldSeconds = 0.2f;
 
-engine::Button* ToolButton(const char* name, engine::Node* parent, float y, const char* art) {
-    auto* rect = ui::Placed(name, parent, {0, 1}, {kToolX, y}, kToolSize);
+engine::Button* ToolButton(const char* name, engine::Node* parent, float x, const char* art) {
+    auto* rect = ui::Placed(name, parent, {0, 1}, {x, kToolY}, kToolSize);
     return ui::MakeButton(ui::Picture(rect, ui::Art(art)));
 }
 
@@ -45,10 +46,9 @@ engine::Tween FoldTween(engine::RectTransform* wardrobe, float tabsHeight) {
 
 }  // namespace
 
-void DressToolsBuilder::Build(engine::Node* buttons, engine::RectTransform* wardrobe, float tabsHeight,
-                              engine::Node* doll) {
-    ToolButton("ClearDressup", buttons, kClearY, "UI/Dress/clear")->GetNode()->AddComponent<ClearDressup>();
-    ToolButton("ResetBody", buttons, kResetY, "UI/Dress/reset")->GetNode()->AddComponent<ResetBody>()->Body = doll;
+void DressToolsBuilder::Build(engine::RectTransform* wardrobe, float tabsHeight, engine::Node* doll) {
+    ToolButton("ClearDressup", wardrobe->GetNode(), kClearX, "UI/Dress/clear")->GetNode()->AddComponent<ClearDressup>();
+    ToolButton("ResetBody", wardrobe->GetNode(), kResetX, "UI/Dress/reset")->GetNode()->AddComponent<ResetBody>()->Body = doll;
 
     auto* handle = ui::Placed("poston", wardrobe->GetNode(), {0, 1}, {100, 34}, {140, 86});
     engine::Image* picture = ui::Picture(handle, ui::Art("UI/Dress/fold"));

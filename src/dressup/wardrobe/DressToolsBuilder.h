@@ -8,9 +8,9 @@ namespace dressup {
 // The clear and reset buttons of the dressing view and the toggle that folds its wardrobe panel.
 class DressToolsBuilder {
 public:
-    // `buttons` holds the view's buttons (under the back button); `wardrobe` is the panel the toggle
-    // folds down to its `tabsHeight` tall tab strip; `doll` is the main doll.
-    static void Build(engine::Node* buttons, engine::RectTransform* wardrobe, float tabsHeight, engine::Node* doll);
+    // On the top edge of `wardrobe`, the panel the toggle folds down to its `tabsHeight` tall tab
+    // strip; `doll` is the main doll.
+    static void Build(engine::RectTransform* wardrobe, float tabsHeight, engine::Node* doll);
 };
 
 }  // namespace dressup

@@ -4,6 +4,7 @@
 #include "app/views/UiBuild.h"
 #include "app/views/ViewPositionHelp.h"
 #include "dressup/wardrobe/ColorPanelBuilder.h"
+#include "dressup/wardrobe/DollAreaFit.h"
 #include "dressup/wardrobe/DollTemplates.h"
 #include "dressup/wardrobe/DressToolsBuilder.h"
 #include "dressup/wardrobe/ScrollItem.h"
@@ -159,6 +160,7 @@ DressViewBuilder::Result DressViewBuilder::Build(engine::Node* views, float view
                 ui::Art("SoureImage/store_dressup_thumb/2301img"));
 
     result.playerBodys = engine::Node::Create("PlayerBodys", node);
+    result.playerBodys->AddComponent<dressup::DollAreaFit>()->view = result.panel;
     result.doll = BuildDoll(result.playerBodys);
 
     engine::Node* grids = ScrollCanvas("WardrobeCanvas", node, parts)->GetNode();
@@ -179,7 +181,7 @@ DressViewBuilder::Result DressViewBuilder::Build(engine::Node* views, float view
     auto* back = ui::Placed("DressupBackButton", grids, {0, 1}, {90, -240}, {120, 120});
     ui::MakeButton(ui::Picture(back, ui::Art("UI/Static/back")));
     back->GetNode()->AddComponent<DressupBackButton>();
-    dressup::DressToolsBuilder::Build(grids, wardrobe, kTabsHeight, result.doll);
+    dressup::DressToolsBuilder::Build(wardrobe, kTabsHeight, result.doll);
     return result;
 }
 

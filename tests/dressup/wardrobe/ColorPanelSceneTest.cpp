@@ -25,7 +25,7 @@ protected:
     static float DollX() { return Doll()->LocalPosition().x; }
 };
 
-TEST_F(ColorPanelSceneTest, SwatchesFollowThePaletteAndTheLastOneUntintsTheHairAtStart) {
+TEST_F(ColorPanelSceneTest, SwatchesFollowThePaletteHairTabsOpenThePanelAndCoatsWearTheirOwnColour) {
     engine::Node* swatches = Find(kSwatches);
     std::vector<std::string> expected;
     for (const auto& [id, color] : dressup::DataManager::Instance().ColorData())
@@ -42,9 +42,7 @@ TEST_F(ColorPanelSceneTest, SwatchesFollowThePaletteAndTheLastOneUntintsTheHairA
     EXPECT_TRUE(dressup::InitColor::_instance->done);
     EXPECT_EQ(Worn("FrontHair")->colorId, dressup::ConstNumber::DefaultColor);
     EXPECT_EQ(Mask("FrontHair")->sprite, nullptr);
-}
 
-TEST_F(ColorPanelSceneTest, HairTabsOpenThePanelSwatchesTintBothHairPartsAndCoatsWearTheirOwnColour) {
     const float hidden = PanelX();
     TapTab(BigEquipTypeID::刘海);
     EXPECT_GT(PanelX(), hidden);

@@ -32,16 +32,6 @@ protected:
     }
 };
 
-TEST_F(DressToolsSceneTest, TheDollHasAFaceFromTheStartAndAFaceItemTakesItsPlace) {
-    const std::vector<int> fresh{1001, 990, 991, 899, ConstNumber::DefaultFaceID};
-    EXPECT_EQ(WornIds(), fresh);
-    TapTab(BigEquipTypeID::五官);
-    Tap(Find(std::string(kWardrobe) + "Pages/Page_1/Content")->GetChild(1));
-    const std::vector<int> ids = WornIds();
-    ASSERT_EQ(ids.size(), fresh.size()) << "the face item reuses the default face's part";
-    EXPECT_NE(ids.back(), ConstNumber::DefaultFaceID);
-}
-
 TEST_F(DressToolsSceneTest, ClearingLeavesThePermanentPartsTheDefaultHairUntintedAndAFace) {
     struct Case {
         bool coat;
@@ -68,11 +58,9 @@ TEST_F(DressToolsSceneTest, ClearingLeavesThePermanentPartsTheDefaultHairUntinte
         EXPECT_EQ(WornIds().back(), socks) << "one tap puts them on again";
         dressup::ClearDressup::_instance->OnClickClear(Doll(), true);
     }
-}
 
-TEST_F(DressToolsSceneTest, TheClearButtonTakesTheCoatOffAndMissingDefaultHairIsLoggedAndSkipped) {
     Dress();
-    Click(std::string(kView) + "WardrobeCanvas/ClearDressup");
+    Click(std::string(kWardrobe) + "ClearDressup");
     EXPECT_EQ(Worn("clothes")->dressupID, ConstNumber::transparencyID);
 
     Wear(BigEquipTypeID::刘海);
@@ -86,10 +74,18 @@ TEST_F(DressToolsSceneTest, TheClearButtonTakesTheCoatOffAndMissingDefaultHairIs
     EXPECT_EQ(WornIds().size(), 5u) << "the rest of the clear still runs";
 }
 
-TEST_F(DressToolsSceneTest, ResetPutsTheDollBackAndTheToggleFoldsThePanelUntilATabOpensIt) {
+TEST_F(DressToolsSceneTest, TheDollStartsWithAFaceResetPutsHerBackAndTheToggleFoldsThePanelUntilATabOpensIt) {
+    const std::vector<int> fresh{1001, 990, 991, 899, ConstNumber::DefaultFaceID};
+    EXPECT_EQ(WornIds(), fresh);
+    TapTab(BigEquipTypeID::五官);
+    Tap(Find(std::string(kWardrobe) + "Pages/Page_1/Content")->GetChild(1));
+    const std::vector<int> ids = WornIds();
+    ASSERT_EQ(ids.size(), fresh.size()) << "the face item reuses the default face's part";
+    EXPECT_NE(ids.back(), ConstNumber::DefaultFaceID);
+
     engine::Node* doll = Doll();
     doll->SetLocalPosition({120, -80, 0});
-    Click(std::string(kView) + "WardrobeCanvas/ResetBody");
+    Click(std::string(kWardrobe) + "ResetBody");
     EXPECT_EQ(doll->LocalPosition(), (engine::Vec3{0, 250, 0}));
     EXPECT_EQ(ads.bannerShown.back(), 1) << "the banner at the bottom";
 

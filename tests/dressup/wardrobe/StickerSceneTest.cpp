@@ -37,10 +37,9 @@ protected:
         Step(2);
     }
     static FontItem& Sticker() { return *FontItem::_instance; }
-    static std::string Label() { return Sticker().fontText->GetText(); }
 };
 
-TEST_F(StickerSceneTest, StylesSetFontAndTextTypingMovingAndTurningKeepThemAndDeleteHides) {
+TEST_F(StickerSceneTest, StylesSetFontAndTextTypingMovingAndTurningKeepThemAndAnyTextIsKeptPrintable) {
     EXPECT_FALSE(Find(kContent)->ActiveSelf()) << "no sticker until a style is chosen";
     PressStyle(2);
     ASSERT_TRUE(Find(kContent)->ActiveInHierarchy());
@@ -71,9 +70,7 @@ TEST_F(StickerSceneTest, StylesSetFontAndTextTypingMovingAndTurningKeepThemAndDe
 
     Click(std::string(kContent) + "/Delete");
     EXPECT_FALSE(Find(kContent)->ActiveSelf());
-}
 
-TEST_F(StickerSceneTest, AnyTypedTextIsKeptShortPrintableAndDrawnWithAFontThatHasIt) {
     PressStyle(0);
     Click(kContent);
     struct Case {
@@ -97,6 +94,12 @@ TEST_F(StickerSceneTest, AnyTypedTextIsKeptShortPrintableAndDrawnWithAFontThatHa
         EXPECT_EQ(Sticker().inputField->GetText(), c.kept);
         Step(2);
     }
+    dressup::FontJsonObejct saved;
+    saved.fontName = "BoldFont";
+    saved.saveText = "\x02" + many;
+    Sticker().ChangeToSaveData(saved);
+    EXPECT_EQ(Sticker().inputField->GetText(), std::string(FontItem::kMaxCharacters, 'a')) << "a saved text too";
+
     Sticker().inputField->SetText("");
     Type("Hi 你好");
     EXPECT_EQ(Sticker().fontText->font->Name(), "Font/ChineseFont") << "English letters' font lacks Chinese";
