@@ -72,10 +72,18 @@ TEST_F(DollCompositionTest, BackgroundGoesToTheBackgroundControllerAndAddsNoPart
     EXPECT_EQ(doll->ChildCount(), 4) << "without a controller the background is dropped";
 
     BGCtr* backgrounds = AddBackgrounds();
+    const auto plain = engine::Sprite::Load("SoureImage/store_dressup_thumb/1001thumb");
+    backgrounds->bodyBgSprite->SetSprite(plain);
+    Step();
+    EXPECT_EQ(backgrounds->CurrentBGJsonObject->dressupID, 0) << "no background chosen yet";
     PutOn(2301);
     EXPECT_EQ(doll->ChildCount(), 4);
     EXPECT_EQ(backgrounds->CurrentBGJsonObject, Item(2301));
     EXPECT_EQ(backgrounds->bodyBgSprite->GetSprite()->Name(), "2301img");
+
+    backgrounds->SetBodyDefaultBG();
+    EXPECT_EQ(backgrounds->bodyBgSprite->GetSprite(), plain);
+    EXPECT_EQ(backgrounds->CurrentBGJsonObject->dressupID, 0);
 }
 
 TEST_F(DollCompositionTest, FreshHairIsTintedWithItsRecordAndTheSavedLookCarriesThePartsColourBack) {
