@@ -20,7 +20,7 @@ namespace ui = app::ui;
 // Above the views and the doll, below the store, the tip window and the cloud curtain.
 constexpr int kStickerOrder = 750;
 constexpr engine::Vec2 kContentSize{FontItem::kLabelSize.x + 60, FontItem::kLabelSize.y + 60};
-constexpr engine::Vec2 kStartPlace{0, -40};
+constexpr engine::Vec2 kStartPlace{0, 120};
 constexpr engine::Vec2 kHandleSize{76, 76};
 constexpr engine::Color kStickerInk = engine::Color::Hex(0xE0628F);
 

@@ -54,7 +54,7 @@ TEST_F(StickerSceneTest, StylesSetFontAndTextTypingMovingAndTurningKeepThemAndAn
     const engine::Vec2 centre = ScreenCentre(Find(kContent));
     Drag(centre, centre + engine::Vec2{60, 40});
     EXPECT_GT(Sticker().myFontJsonObejct.xPos, 0);
-    EXPECT_GT(Sticker().myFontJsonObejct.yPos, -40);
+    EXPECT_GT(Sticker().myFontJsonObejct.yPos, 120);
     const engine::Vec2 moved = ScreenCentre(Find(kContent));
     const engine::Vec2 handle = ScreenCentre(Find(std::string(kContent) + "/Turn"));
     const engine::Vec2 arm = handle - moved;
