@@ -15,9 +15,11 @@
 #include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
 #include "platform/core/WallClock.h"
+#include "platform/io/DataFolder.h"
 #include "platform/io/Files.h"
 #include "platform/render/Capture.h"
 #include "platform/render/Input.h"
+#include "platform/render/Screen.h"
 #include "platform/render/Texture.h"
 #include "platform/sdk/EventLog.h"
 #include "platform/ui/Canvas.h"
@@ -31,6 +33,16 @@ using Outcome = AutomationCommands::Outcome;
 
 constexpr int kMaxFrames = 1000000;
 constexpr int kFinger = 0;
+
+std::optional<std::filesystem::path>& ScreenshotFolder() {
+    static std::optional<std::filesystem::path> folder;
+    return folder;
+}
+
+bool OnScreen(Vec2 point) {
+    return point.x >= 0 && point.y >= 0 && point.x < static_cast<float>(Screen::width) &&
+           point.y < static_cast<float>(Screen::height);
+}
 
 void Touch(InputEvent::Type type, Vec2 screen) { Input::Post({.type = type, .position = screen, .button = kFinger}); }
 
@@ -115,6 +127,10 @@ Outcome Click(const RequestFields& f) {
     LayOut();
     const auto centre = NodeDescriber::ScreenCentre(*node);
     if (!centre) throw RequestError("\"" + path + "\" has no place on screen");
+    // No finger reaches a button of a view that slid away.
+    if (!OnScreen(*centre))
+        throw RequestError("\"" + path + "\" is off the screen (its centre is at " + std::to_string(centre->x) + ", " +
+                           std::to_string(centre->y) + ")");
     FrameScript script = TapAt(*centre);
     const json hit = TopTargetAt(*centre);
     script.answer = [at = *centre, hit] { return json{{"x", at.x}, {"y", at.y}, {"hit", hit}, {"frame", Time::frameCount}}; };
@@ -185,7 +201,9 @@ Outcome Clock(const RequestFields& f) {
     const double seconds = f.RequiredNumber("advance");
     auto* clock = dynamic_cast<FakeWallClock*>(&WallClock::Get());
     if (clock == nullptr) throw RequestError("the wall clock is real; start with --fake-clock to move it");
-    clock->Advance(std::chrono::duration<double>(seconds));
+    if (!clock->Advance(std::chrono::duration<double>(seconds)))
+        throw RequestError("the clock cannot move outside the years " + std::to_string(WallClock::kFirstYear) + " to " +
+                           std::to_string(WallClock::kLastYear));
     return Reply({{"now", WallClock::UnixMilliseconds()}});
 }
 
@@ -197,13 +215,31 @@ Outcome Events(const RequestFields& f) {
     return Reply({{"events", events}});
 }
 
+// Where a screenshot may go: inside the data folder or the command line's screenshot folder,
+// judged by real paths, so neither ".." nor a symbolic link leads out. Relative names are taken
+// inside the screenshot folder when there is one, else the data folder.
+std::filesystem::path ScreenshotTarget(const std::string& file) {
+    namespace fs = std::filesystem;
+    const fs::path base = ScreenshotFolder().value_or(DataFolder::Path());
+    const fs::path given(file);
+    const fs::path full = (given.is_absolute() ? given : base / given).lexically_normal();
+    std::error_code ec;
+    if (!full.has_filename() || fs::is_symlink(full, ec))
+        throw RequestError("\"" + file + "\" must name a picture file");
+    const bool allowed = Files::IsInside(full, DataFolder::Path()) ||
+                         (ScreenshotFolder() && Files::IsInside(full, *ScreenshotFolder()));
+    if (!allowed) throw RequestError("\"" + file + "\" is outside the data folder and the screenshot folder");
+    return full;
+}
+
 Outcome Screenshot(const RequestFields& f) {
     const std::string file = f.String("file");
     if (file.empty()) throw RequestError("\"file\" must not be empty");
+    const auto target = ScreenshotTarget(file);
     const auto frame = Capture::ReadScreen();
     if (!frame) throw RequestError("there is no frame to capture");
-    if (!Capture::WritePng(*frame, file)) throw RequestError("cannot write \"" + file + "\"");
-    return Reply({{"file", file}, {"width", frame->Width()}, {"height", frame->Height()}});
+    if (!Capture::WritePng(*frame, target)) throw RequestError("cannot write \"" + file + "\"");
+    return Reply({{"file", target.string()}, {"width", frame->Width()}, {"height", frame->Height()}});
 }
 
 Outcome Quit(const RequestFields&) {
@@ -223,6 +259,11 @@ const std::map<std::string, std::function<Outcome(const RequestFields&)>>& Table
 }
 
 }  // namespace
+
+void AutomationCommands::SetScreenshotFolder(std::optional<std::filesystem::path> folder) {
+    if (folder) folder = std::filesystem::absolute(*folder).lexically_normal();
+    ScreenshotFolder() = std::move(folder);
+}
 
 Outcome AutomationCommands::Run(const json& request) {
     if (!request.is_object()) throw RequestError("a request must be a JSON object");

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <nlohmann/json.hpp>
 #include <optional>
 
@@ -19,6 +20,10 @@ public:
     };
 
     static Outcome Run(const nlohmann::json& request);
+
+    // A folder besides the data folder that "screenshot" may write into (the command line names
+    // it); relative file names are taken inside it. Null: the data folder only.
+    static void SetScreenshotFolder(std::optional<std::filesystem::path> folder);
 };
 
 }  // namespace engine

@@ -2,7 +2,9 @@
 
 #include <spdlog/spdlog.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <string_view>
 #include <istream>
 
 #include "platform/automation/AutomationCommands.h"
@@ -21,6 +23,34 @@ void WriteToStdout(const std::string& line) {
 }
 
 std::string Dump(const json& value) { return value.dump(-1, ' ', false, json::error_handler_t::replace); }
+
+// Requests are flat; a deeper one is refused before it is parsed, since copying and printing a
+// JSON value recurse once per level and a deep enough one would exhaust the stack.
+constexpr int kMaxDepth = 16;
+constexpr std::size_t kMaxIdLength = 256;
+
+// The deepest nesting of arrays and objects in `line`, brackets inside strings not counted.
+int NestingDepth(std::string_view line) {
+    int depth = 0, deepest = 0;
+    bool inString = false, escaped = false;
+    for (const char c : line) {
+        if (inString) {
+            if (escaped) escaped = false;
+            else if (c == '\\') escaped = true;
+            else if (c == '"') inString = false;
+            continue;
+        }
+        if (c == '"') inString = true;
+        else if (c == '[' || c == '{') deepest = std::max(deepest, ++depth);
+        else if (c == ']' || c == '}') --depth;
+    }
+    return deepest;
+}
+
+// An id is echoed in the answer: a number or a short text, nothing else.
+bool IsGoodId(const json& id) {
+    return id.is_number() || (id.is_string() && id.get_ref<const std::string&>().size() <= kMaxIdLength);
+}
 
 }  // namespace
 
@@ -69,12 +99,20 @@ void AutomationDriver::Pump() {
 
 void AutomationDriver::Start(const std::string& line) {
     if (line.find_first_not_of(" \t\r") == std::string::npos) return;
+    if (NestingDepth(line) > kMaxDepth) {
+        Refuse(nullptr, "the request nests deeper than " + std::to_string(kMaxDepth) + " levels");
+        return;
+    }
     const json request = json::parse(line, nullptr, false);
     if (request.is_discarded()) {
         Refuse(nullptr, "the request is not valid JSON");
         return;
     }
     const json id = request.is_object() && request.contains("id") ? request["id"] : json(nullptr);
+    if (!id.is_null() && !IsGoodId(id)) {
+        Refuse(nullptr, "\"id\" must be a number or a text of at most " + std::to_string(kMaxIdLength) + " characters");
+        return;
+    }
     try {
         auto outcome = AutomationCommands::Run(request);
         if (outcome.script) {

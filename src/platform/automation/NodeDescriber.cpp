@@ -99,7 +99,11 @@ std::optional<Vec2> NodeDescriber::ScreenCentre(const Node& node) {
 
 json NodeDescriber::Describe(const Node& node) {
     json components = json::array();
-    for (const auto& component : node.Components()) components.push_back(ComponentNames::ShortName(*component));
+    json enabled = json::array();
+    for (const auto& component : node.Components()) {
+        components.push_back(ComponentNames::ShortName(*component));
+        enabled.push_back(component->Enabled());
+    }
     json children = json::array();
     for (int i = 0; i < node.ChildCount(); ++i) children.push_back(node.GetChild(i)->Name());
     const auto rect = ScreenRect(node);
@@ -111,6 +115,7 @@ json NodeDescriber::Describe(const Node& node) {
         {"active", node.ActiveInHierarchy()},
         {"activeSelf", node.ActiveSelf()},
         {"components", components},
+        {"enabled", enabled},
         {"text", Or(TextOf(node))},
         {"sprite", Or(SpriteOf(node))},
         {"color", color ? ToJson(*color) : json(nullptr)},

@@ -9,8 +9,9 @@ namespace engine {
 
 class Node;
 
-// What a script can see of a node: path, activity, components, text, sprite, colour, local
-// transform, sorting order, screen rectangle (bottom-left origin, y up, pixels) and children.
+// What a script can see of a node: path, activity, components (with "enabled", a parallel list of
+// whether each is enabled), text, sprite, colour, local transform, sorting order, screen rectangle
+// (bottom-left origin, y up, pixels) and children.
 class NodeDescriber {
 public:
     static nlohmann::json Describe(const Node& node);

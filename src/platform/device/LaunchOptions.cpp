@@ -31,6 +31,8 @@ using ValueReader = std::function<std::string(LaunchOptions&, std::string_view)>
 const std::map<std::string_view, ValueReader>& ValueOptions() {
     static const std::map<std::string_view, ValueReader> readers{
         {"--data-dir", [](LaunchOptions& o, std::string_view v) {
+             // An empty folder name would put the player's progress in the working directory.
+             if (v.empty()) return std::string("--data-dir wants a folder name");
              o.dataDir = std::filesystem::path(std::string(v));
              return std::string();
          }},
@@ -63,7 +65,9 @@ const std::map<std::string_view, ValueReader>& ValueOptions() {
          }},
         {"--fake-clock", [](LaunchOptions& o, std::string_view v) {
              o.fakeClock = WallClock::ParseIso8601(v);
-             return o.fakeClock ? std::string() : "--fake-clock wants a date-time like 2026-03-01T08:30:00, got '" + std::string(v) + "'";
+             return o.fakeClock ? std::string()
+                                : "--fake-clock wants a date-time in the years 1970 to 9999 like 2026-03-01T08:30:00, got '" +
+                                      std::string(v) + "'";
          }},
         {"--frames", [](LaunchOptions& o, std::string_view v) {
              int frames = -1;
@@ -76,6 +80,11 @@ const std::map<std::string_view, ValueReader>& ValueOptions() {
         {"--screenshot", [](LaunchOptions& o, std::string_view v) {
              if (v.empty()) return std::string("--screenshot wants a file name");
              o.screenshot = std::filesystem::path(std::string(v));
+             return std::string();
+         }},
+        {"--screenshot-dir", [](LaunchOptions& o, std::string_view v) {
+             if (v.empty()) return std::string("--screenshot-dir wants a folder name");
+             o.screenshotDir = std::filesystem::path(std::string(v));
              return std::string();
          }},
     };
@@ -92,6 +101,7 @@ bool* FlagField(LaunchOptions& options, std::string_view name) {
 std::string CheckCombination(const LaunchOptions& o) {
     if (o.screenshot && !o.frames) return "--screenshot needs --frames N";
     if (o.automation && (o.frames || o.screenshot)) return "--frames and --screenshot do not go with --automation";
+    if (o.screenshotDir && !o.automation) return "--screenshot-dir is for --automation";
     return {};
 }
 
@@ -133,7 +143,7 @@ LaunchOptions::Result LaunchOptions::Parse(const std::vector<std::string>& args)
 std::string_view LaunchOptions::Usage() {
     return "usage: dresscat [--headless] [--data-dir DIR] [--resources DIR] [--language TAG] [--screen WxH]\n"
            "                [--dpi N] [--ads always|never|flaky] [--fake-clock ISO8601] [--automation]\n"
-           "                [--screenshot FILE --frames N]\n";
+           "                [--screenshot FILE --frames N] [--screenshot-dir DIR]\n";
 }
 
 }  // namespace engine

@@ -31,6 +31,8 @@ struct LaunchOptions {
     // Headless runs: run this many frames, then write the screenshot if one was asked for.
     std::optional<int> frames;
     std::optional<std::filesystem::path> screenshot;
+    // Where automation "screenshot" requests may write besides the data folder.
+    std::optional<std::filesystem::path> screenshotDir;
 
     struct Result;
 

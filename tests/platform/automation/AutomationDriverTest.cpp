@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
 #include "AutomationFixture.h"
+#include "platform/automation/AutomationCommands.h"
 #include "platform/core/Node.h"
 #include "platform/core/Time.h"
 #include "platform/device/OverlayBuilder.h"
@@ -184,6 +186,11 @@ TEST_F(DriverTest, MalformedRequestsAnswerAnErrorAndChangeNothing) {
         {R"({"id":16,"cmd":"tree","path":"Nowhere"})", 16},
         {R"({"id":17,"cmd":"type","text":7})", 17},
         {R"({"id":"s","cmd":"events","clear":"yes"})", "s"},
+        {R"({"id":17,"cmd":"screenshot","file":"../../x.png"})", 17},
+        {R"({"id":18,"cmd":"screenshot","file":"/tmp/x.png"})", 18},
+        {R"({"id":{"a":1},"cmd":"scene"})", nullptr},
+        {R"({"id":[1],"cmd":"scene"})", nullptr},
+        {R"({"id":true,"cmd":"scene"})", nullptr},
     };
     for (const auto& c : cases) {
         const json answer = SendOne(c.request);
@@ -195,6 +202,80 @@ TEST_F(DriverTest, MalformedRequestsAnswerAnErrorAndChangeNothing) {
     EXPECT_EQ(taps, 0);
     EXPECT_EQ(engine::PlayerPrefs::GetInt("Taps"), 7);
     EXPECT_TRUE(SendOne(R"({"id":99,"cmd":"scene"})")["ok"]) << "the driver goes on after bad requests";
+}
+
+TEST_F(DriverTest, HostileRequestsAreRefusedWithoutHarm) {
+    const std::string deep = std::string(100000, '[') + std::string(100000, ']');
+    const std::string longId(300, 'i');
+    const std::string requests[] = {
+        R"({"cmd":"scene","id":)" + deep + "}",
+        R"({"cmd":"scene","x":)" + std::string(17, '[') + std::string(17, ']') + "}",
+        R"({"cmd":"scene","id":")" + longId + R"("})",
+    };
+    for (const auto& request : requests) {
+        const json answer = SendOne(request);
+        EXPECT_FALSE(answer["ok"]) << request.substr(0, 40);
+        EXPECT_EQ(answer["id"], nullptr);
+    }
+    const json shallow = SendOne(R"({"id":"[{not a bracket","cmd":"tree","path":"Canvas","depth":1,"x":[[[1]]]})");
+    EXPECT_TRUE(shallow["ok"]) << "brackets in texts and a few levels are fine";
+    EXPECT_EQ(shallow["id"], "[{not a bracket");
+}
+
+TEST_F(DriverTest, FindAndTreeTellWhichComponentsAreEnabled) {
+    Node* ok = label->GetNode()->Parent();
+    ok->GetComponent<engine::Image>()->SetEnabled(false);
+    const auto replies = Send({R"({"cmd":"find","path":"Canvas/Menu/OkButton"})",
+                               R"({"cmd":"tree","path":"Canvas/Menu","depth":1})"});
+    ASSERT_EQ(replies.size(), 2u);
+    EXPECT_EQ(replies[0]["components"], json::parse(R"(["RectTransform","Image","Button"])"));
+    EXPECT_EQ(replies[0]["enabled"], json::parse("[true,false,true]"));
+    EXPECT_EQ(replies[1]["tree"]["children"][0]["enabled"], json::parse("[true,false,true]"));
+    EXPECT_EQ(replies[1]["tree"]["enabled"].size(), replies[1]["tree"]["components"].size());
+}
+
+TEST_F(DriverTest, AClickOnANodeOffTheScreenIsRefused) {
+    Node* ok = label->GetNode()->Parent();
+    // Slid away to the right, as a view leaves the screen.
+    ok->GetComponent<engine::RectTransform>()->SetAnchoredPosition({2000, 200});
+    const json answer = SendOne(R"({"id":1,"cmd":"click","path":"Canvas/Menu/OkButton"})");
+    EXPECT_FALSE(answer["ok"]);
+    EXPECT_NE(answer["error"].get<std::string>().find("off the screen"), std::string::npos) << answer.dump();
+    EXPECT_EQ(taps, 0);
+}
+
+TEST_F(DriverTest, ScreenshotsAndFilesStayInsideTheirFolders) {
+    const auto outside = testsupport::MakeTempFolder("dresscat-auto-out");
+    const auto shots = testsupport::MakeTempFolder("dresscat-auto-shots");
+    std::ofstream(outside / "secret.txt") << "private";
+    std::filesystem::create_symlink(outside / "secret.txt", folder / "link.txt");
+    std::filesystem::create_directory_symlink(outside, folder / "away");
+    const auto step = SendOne(R"({"cmd":"step"})");
+    ASSERT_TRUE(step["ok"]);
+
+    EXPECT_FALSE(SendOne(R"({"cmd":"file","path":"link.txt"})")["ok"]);
+    EXPECT_FALSE(SendOne(R"({"cmd":"screenshot","file":"away/shot.png"})")["ok"]);
+    EXPECT_FALSE(SendOne(json{{"cmd", "screenshot"}, {"file", (shots / "a.png").string()}}.dump())["ok"])
+        << "no screenshot folder was named";
+    const json inData = SendOne(R"({"cmd":"screenshot","file":"shot.png"})");
+    EXPECT_TRUE(inData["ok"]) << inData.dump();
+    EXPECT_TRUE(std::filesystem::exists(folder / "shot.png"));
+
+    engine::AutomationCommands::SetScreenshotFolder(shots);
+    EXPECT_TRUE(SendOne(R"({"cmd":"screenshot","file":"b.png"})")["ok"]);
+    EXPECT_TRUE(std::filesystem::exists(shots / "b.png"));
+    EXPECT_TRUE(SendOne(json{{"cmd", "screenshot"}, {"file", (folder / "c.png").string()}}.dump())["ok"]);
+    EXPECT_FALSE(SendOne(R"({"cmd":"screenshot","file":"../x.png"})")["ok"]);
+    engine::AutomationCommands::SetScreenshotFolder(std::nullopt);
+
+    EXPECT_EQ(std::vector<std::string>{"secret.txt"},
+              [&] {
+                  std::vector<std::string> names;
+                  for (const auto& e : std::filesystem::directory_iterator(outside)) names.push_back(e.path().filename());
+                  return names;
+              }());
+    std::filesystem::remove_all(outside);
+    std::filesystem::remove_all(shots);
 }
 
 TEST_F(DriverTest, ReadsPrefsOfTheAskedTypeOnly) {
@@ -229,10 +310,15 @@ TEST_F(DriverTest, FakeClockMovesWithFramesAndClockRequests) {
     const auto start = engine::WallClock::ParseIso8601("2026-03-01T08:30:00Z");
     engine::WallClock::Set(std::make_shared<engine::FakeWallClock>(start->moment, start->utcOffset, true));
     const std::int64_t t0 = engine::WallClock::UnixMilliseconds();
-    const auto replies = Send({R"({"cmd":"clock","advance":86400})", R"({"cmd":"step","frames":10,"dt":0.5})"});
-    ASSERT_EQ(replies.size(), 2u);
+    const auto replies = Send({R"({"cmd":"clock","advance":86400})", R"({"cmd":"step","frames":10,"dt":0.5})",
+                               R"({"cmd":"clock","advance":1e300})", R"({"cmd":"clock","advance":-1e10})",
+                               R"({"cmd":"clock","advance":1e10})", R"({"cmd":"clock","advance":-1e10})"});
+    ASSERT_EQ(replies.size(), 6u);
     EXPECT_EQ(replies[0]["now"], t0 + 86400000);
-    EXPECT_EQ(engine::WallClock::UnixMilliseconds(), t0 + 86400000 + 5000);
+    EXPECT_FALSE(replies[2]["ok"]) << "beyond the year 9999";
+    EXPECT_FALSE(replies[3]["ok"]) << "before 1970";
+    EXPECT_TRUE(replies[4]["ok"]) << "three centuries on is still a date";
+    EXPECT_EQ(replies[5]["now"], t0 + 86400000 + 5000);
 }
 
 TEST_F(DriverTest, EventsCanBeClearedAndQuitEndsTheSession) {
