@@ -16,37 +16,50 @@ struct LocalDateTime {
     int dayOfYear = 1;
 };
 
+// A wall-clock moment. Microseconds reach every year the clock accepts (1970 to 9999), which
+// the system clock's nanoseconds cannot (they end in 2262).
+using WallTime = std::chrono::sys_time<std::chrono::microseconds>;
+
 // Where "now" comes from: the system clock, or a fake one that tests set and move.
 class IWallClock {
 public:
     virtual ~IWallClock() = default;
-    virtual std::chrono::system_clock::time_point Now() const = 0;
+    virtual WallTime Now() const = 0;
     // Offset of local time from UTC at `moment`.
-    virtual std::chrono::minutes UtcOffset(std::chrono::system_clock::time_point moment) const = 0;
+    virtual std::chrono::minutes UtcOffset(WallTime moment) const = 0;
     // Called once per frame with the frame's unscaled seconds.
     virtual void OnFrame(float /*seconds*/) {}
 };
 
 class SystemWallClock final : public IWallClock {
 public:
-    std::chrono::system_clock::time_point Now() const override;
-    std::chrono::minutes UtcOffset(std::chrono::system_clock::time_point moment) const override;
+    WallTime Now() const override;
+    std::chrono::minutes UtcOffset(WallTime moment) const override;
 };
 
-// A clock that stands still until moved; with followFrames it moves with the stepped frames.
+// A clock that stands still until moved; with followFrames it moves with the stepped frames. It
+// never leaves the years 1970 to 9999: a move that would is refused.
 class FakeWallClock final : public IWallClock {
 public:
-    explicit FakeWallClock(std::chrono::system_clock::time_point start, std::chrono::minutes utcOffset = {},
-                           bool followFrames = true);
-    std::chrono::system_clock::time_point Now() const override { return now_; }
-    std::chrono::minutes UtcOffset(std::chrono::system_clock::time_point) const override { return offset_; }
+    template <class Duration>
+    explicit FakeWallClock(std::chrono::sys_time<Duration> start, std::chrono::minutes utcOffset = {},
+                           bool followFrames = true)
+        : now_(std::chrono::time_point_cast<std::chrono::microseconds>(start)),
+          offset_(utcOffset),
+          followFrames_(followFrames) {}
+    WallTime Now() const override { return now_; }
+    std::chrono::minutes UtcOffset(WallTime) const override { return offset_; }
     void OnFrame(float seconds) override;
-    void Set(std::chrono::system_clock::time_point now) { now_ = now; }
-    void Advance(std::chrono::duration<double> by);
+    template <class Duration>
+    void Set(std::chrono::sys_time<Duration> now) {
+        now_ = std::chrono::time_point_cast<std::chrono::microseconds>(now);
+    }
+    // False, and the clock unchanged, when `by` is not finite or would leave the supported years.
+    bool Advance(std::chrono::duration<double> by);
     void SetUtcOffset(std::chrono::minutes offset) { offset_ = offset; }
 
 private:
-    std::chrono::system_clock::time_point now_;
+    WallTime now_;
     std::chrono::minutes offset_;
     bool followFrames_;
     double carry_ = 0;
@@ -54,19 +67,25 @@ private:
 
 class WallClock {
 public:
+    static constexpr int kFirstYear = 1970;
+    static constexpr int kLastYear = 9999;
+
     static IWallClock& Get();
     // Null restores the system clock.
     static void Set(std::shared_ptr<IWallClock> clock);
-    static std::chrono::system_clock::time_point Now() { return Get().Now(); }
+    static WallTime Now() { return Get().Now(); }
     static std::int64_t UnixMilliseconds();
     static std::int64_t UnixSeconds() { return UnixMilliseconds() / 1000; }
     static LocalDateTime LocalNow();
-    static LocalDateTime ToLocal(std::chrono::system_clock::time_point moment);
+    static LocalDateTime ToLocal(WallTime moment);
     static std::chrono::minutes UtcOffset() { return Get().UtcOffset(Now()); }
+    // The moment lies in the years 1970 to 9999 (UTC).
+    static bool InRange(WallTime moment);
 
-    // Reads "2026-03-01T08:30:00", with optional ".mmm" and "Z" or "+hh:mm" (local offset).
+    // Reads "2026-03-01" or "2026-03-01T08:30:00", with optional ".mmm" (more digits are cut)
+    // and "Z" or "+hh:mm" (else local time), years 1970 to 9999. Null for anything else.
     struct Parsed {
-        std::chrono::system_clock::time_point moment;
+        WallTime moment;
         std::chrono::minutes utcOffset;
     };
     static std::optional<Parsed> ParseIso8601(std::string_view text);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "platform/core/App.h"
 #include "platform/core/WallClock.h"
 
@@ -36,6 +38,35 @@ TEST(WallClock, ParsesZonesAndRejectsJunk) {
     ASSERT_TRUE(utc);
     EXPECT_EQ(duration_cast<seconds>(utc->moment.time_since_epoch()).count(), 1767323045);
     EXPECT_EQ(utc->utcOffset, minutes(0));
-    for (const char* bad : {"", "yesterday", "2026-13-01T00:00:00Z", "2026-01-02T03:04:05Zjunk"})
+    for (const char* bad : {"", "yesterday", "2026-13-01T00:00:00Z", "2026-01-02T03:04:05Zjunk", "1000-01-01",
+                            "1969-12-31T23:59:59Z", "10000-01-01", "2026-01-02T03:04:05+99:99",
+                            "2026-01-02T03:04:05+15:00", "2026--1-02", "2026-01-02T-1:04:05Z", "2026-01-02T03:04:60Z",
+                            "2026-01-02T24:00:00Z", "2026-01-02 ", "2026-01-02T03:04:05.Z", "+2026-01-02"})
         EXPECT_FALSE(WallClock::ParseIso8601(bad)) << bad;
+}
+
+TEST(WallClock, CoversTheYears1970To9999AndRefusesMovesBeyond) {
+    const struct {
+        const char* text;
+        std::int64_t unixSeconds;
+    } edges[] = {
+        {"1970-01-01", 0},
+        {"2262-04-12T00:00:00Z", 9223372800},
+        {"9999-12-31T23:59:59Z", 253402300799},
+        {"9999-12-31T23:59:59.999-00:00", 253402300799},
+    };
+    for (const auto& edge : edges) {
+        const auto parsed = WallClock::ParseIso8601(edge.text);
+        ASSERT_TRUE(parsed) << edge.text;
+        if (parsed->utcOffset == minutes(0)) {
+            EXPECT_EQ(floor<seconds>(parsed->moment).time_since_epoch().count(), edge.unixSeconds) << edge.text;
+        }
+    }
+    const auto start = WallClock::ParseIso8601("9999-12-31T00:00:00Z");
+    FakeWallClock clock(start->moment);
+    for (const double seconds : {86400.0, 1e10, 1e300, -1e300, std::nan(""), double(INFINITY)})
+        EXPECT_FALSE(clock.Advance(duration<double>(seconds))) << seconds;
+    EXPECT_EQ(clock.Now(), start->moment) << "a refused move leaves the clock alone";
+    EXPECT_TRUE(clock.Advance(duration<double>(-1e10)));
+    EXPECT_EQ(year_month_day{floor<days>(clock.Now())}, 9683y / February / 9);
 }
