@@ -9,6 +9,21 @@ bool InAlphabet(char c) {
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '+' || c == '/';
 }
 
+int SextetOf(char c) {
+    if (c >= 'A' && c <= 'Z') return c - 'A';
+    if (c >= 'a' && c <= 'z') return c - 'a' + 26;
+    if (c >= '0' && c <= '9') return c - '0' + 52;
+    return c == '+' ? 62 : 63;
+}
+
+// Before padding, the last character carries bits that encode nothing: 4 of them with "==",
+// 2 with "="; canonical text leaves them zero, so every byte string has one spelling.
+bool UnusedBitsAreZero(std::string_view text, std::size_t padding) {
+    if (padding == 0) return true;
+    const int mask = padding == 2 ? 0x0f : 0x03;
+    return (SextetOf(text[text.size() - 1 - padding]) & mask) == 0;
+}
+
 }  // namespace
 
 std::string Base64::Encode(std::string_view bytes) {
@@ -26,6 +41,7 @@ std::optional<std::string> Base64::Decode(std::string_view text) {
     for (std::size_t i = 0; i < text.size() - padding; ++i)
         if (!InAlphabet(text[i])) return std::nullopt;
     if (text.empty()) return std::string();
+    if (!UnusedBitsAreZero(text, padding)) return std::nullopt;
     std::string bytes(3 * text.size() / 4, '\0');
     const int decoded = EVP_DecodeBlock(reinterpret_cast<unsigned char*>(bytes.data()),
                                         reinterpret_cast<const unsigned char*>(text.data()), static_cast<int>(text.size()));

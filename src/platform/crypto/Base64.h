@@ -11,7 +11,8 @@ class Base64 {
 public:
     static std::string Encode(std::string_view bytes);
     // Null for text that is not canonical Base64: a length that is not a multiple of four,
-    // characters outside the alphabet, or padding anywhere but the end.
+    // characters outside the alphabet, padding anywhere but the end, or padding after a character
+    // whose unused low bits are not zero ("AA9=").
     static std::optional<std::string> Decode(std::string_view text);
 };
 

@@ -80,7 +80,8 @@ TEST(Base64Test, EncodesAndDecodesStrictly) {
     }
     const std::string binary("\0\xff\x10", 3);
     EXPECT_EQ(Base64::Decode(Base64::Encode(binary)), binary);
-    for (const char* bad : {"Zg=", "Zg", "Z===", "Zm=v", "Zm9v\n", " Zm9v", "Zm9-", "=Zm9"})
+    // "AA9=" and "Zh==" carry set bits after the last byte: another spelling of "AA8=" and "Zg==".
+    for (const char* bad : {"Zg=", "Zg", "Z===", "Zm=v", "Zm9v\n", " Zm9v", "Zm9-", "=Zm9", "AA9=", "Zh==", "Zm9="})
         EXPECT_EQ(Base64::Decode(bad), std::nullopt) << bad;
 }
 
