@@ -2,12 +2,26 @@
 
 #include <spdlog/spdlog.h>
 
-#include <algorithm>
 #include <sstream>
 
 namespace engine {
 
+namespace {
+
+constexpr std::string_view kWhiteSpace = " \t\r\n";
+
+// An editor's line feed after the closing bracket would make the bracket a row; white space
+// there is not a piece of the table.
+std::string_view WithoutSpaceAfterClosingBracket(std::string_view text) {
+    const auto last = text.find_last_not_of(kWhiteSpace);
+    if (last == std::string_view::npos || text[last] != ']') return text;
+    return text.substr(0, last + 1);
+}
+
+}  // namespace
+
 std::vector<std::string_view> TableText::Rows(std::string_view text) {
+    text = WithoutSpaceAfterClosingBracket(text);
     std::vector<std::string_view> pieces;
     std::size_t start = 0;
     while (true) {
@@ -36,11 +50,8 @@ bool TableText::IsBlank(std::string_view row) {
     return row.find_first_not_of(" \t\r") == std::string_view::npos;
 }
 
-void TableText::LogBadRow(std::string_view name, int line, std::string_view text) {
-    const auto lines = static_cast<int>(std::count(text.begin(), text.end(), '\n')) + 1;
-    const bool closingLine = line == lines - 1 && text.ends_with('\n');
-    spdlog::error("{} line {} does not hold a record{}", name, line,
-                  closingLine ? " (the text ends with a line feed, so its closing line is read as a row)" : "");
+void TableText::LogBadRow(std::string_view name, int line) {
+    spdlog::error("{} line {} does not hold a record", name, line);
 }
 
 }  // namespace engine

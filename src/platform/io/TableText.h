@@ -12,7 +12,7 @@ namespace engine {
 // The table text asset: a JSON array printed one element per line. The text is split at every
 // line feed; the first and the last piece are skipped whatever they hold, and each piece between
 // holds one JSON object, followed by anything (the separating comma, a carriage return) that is
-// ignored. Blank pieces hold no record.
+// ignored. Blank pieces hold no record, and white space after a closing bracket is no piece.
 class TableText {
 public:
     // The pieces that hold records, in file order.
@@ -32,7 +32,7 @@ public:
             const auto node = ParseRow(row);
             T record{};
             if (!node || !Json::FromNode(*node, record)) {
-                LogBadRow(name, line, text);
+                LogBadRow(name, line);
                 out.clear();
                 return false;
             }
@@ -43,7 +43,7 @@ public:
 
 private:
     static bool IsBlank(std::string_view row);
-    static void LogBadRow(std::string_view name, int line, std::string_view text);
+    static void LogBadRow(std::string_view name, int line);
 };
 
 }  // namespace engine

@@ -26,6 +26,8 @@ TEST(TableTextTest, ReadsTheRowsBetweenTheFirstAndTheLastPiece) {
         {"carriage returns", "[\r\n{\"id\":1},\r\n{\"id\":2}\r\n]", {1, 2}},
         {"first and last pieces hold records", "{\"id\":1},\n{\"id\":2},\n{\"id\":3}", {2}},
         {"trailing line feed after the last record", "[\n{\"id\":1},\n{\"id\":2}\n", {1, 2}},
+        {"line feed after the closing bracket", "[\n{\"id\":1},\n{\"id\":2}\n]\n", {1, 2}},
+        {"white space after the closing bracket", "[\r\n{\"id\":1}\r\n] \r\n\n\t", {1}},
         {"text after the object", "[\n{\"id\":1}, // one\n{\"id\":2}]] x\n]", {1, 2}},
         {"blank row", "[\n{\"id\":1},\n\n{\"id\":2}\n]", {1, 2}},
         {"header only", "[\n]", {}},
@@ -50,7 +52,7 @@ TEST(TableTextTest, RecordsAreFilledByMemberNameInFileOrder) {
 
 TEST(TableTextTest, ARowWithoutARecordFailsTheWholeTable) {
     const char* texts[] = {
-        "[\n{\"id\":1},\n{\"id\":2}\n]\n",  // the closing bracket becomes a row
+        "[\n{\"id\":1},\n{\"id\":2}\n]\n]\n",  // a second closing bracket is a row
         "[\n{\"id\":1},\nnot json\n]",
         "[\n{\"id\":\"one\"}\n]",
         "[\n5,\n]",
