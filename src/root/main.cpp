@@ -14,6 +14,7 @@
 #include <spdlog/sinks/stdout_color_sinks.h>
 
 #include "root/Scenes.h"
+#include "platform/automation/AutomationCommands.h"
 #include "platform/automation/AutomationDriver.h"
 #include "platform/automation/StdinReader.h"
 #include "platform/core/App.h"
@@ -21,7 +22,10 @@
 #include "platform/device/Device.h"
 #include "platform/device/LaunchOptions.h"
 #include "platform/device/SystemLocale.h"
+#include "platform/io/AtomicFileWriter.h"
 #include "platform/io/DataFolder.h"
+#include "platform/io/DataFolderLock.h"
+#include "platform/io/PlayerPrefs.h"
 #include "platform/io/Resources.h"
 #include "platform/render/Capture.h"
 #include "platform/render/RenderBackend.h"
@@ -46,7 +50,6 @@ std::optional<LaunchOptions> Parse(int argc, char** argv) {
 // The player's folders, the clock, the device and the stand-ins for outside services. After the
 // graphics, so the device reads the screen the window measured.
 void InstallServices(App& app, const LaunchOptions& options) {
-    if (options.dataDir) DataFolder::SetPath(*options.dataDir);
     if (!options.resources.empty()) {
         std::vector<std::filesystem::path> roots = options.resources;
         roots.insert(roots.end(), Resources::Roots().begin(), Resources::Roots().end());
@@ -76,6 +79,7 @@ int Run(const LaunchOptions& options) {
     App app;
     std::optional<AutomationDriver> driver;
     if (options.automation) driver.emplace().Install(app);
+    AutomationCommands::SetScreenshotFolder(options.screenshotDir);
     GraphicsOptions graphics;
     graphics.headless = options.headless;
     graphics.width = options.screenWidth;
@@ -142,6 +146,21 @@ int main(int argc, char** argv) {
     if (options->headless) {
         SDL_setenv("SDL_AUDIODRIVER", "dummy", 0);
         SDL_setenv("SDL_VIDEODRIVER", "dummy", 0);
+    }
+    // The data folder is this process's alone while it runs; only then may its stray temporary
+    // files be taken for leftovers of a killed run.
+    if (options->dataDir) DataFolder::SetPath(*options->dataDir);
+    std::string error;
+    const auto lock = DataFolderLock::Acquire(DataFolder::Path(), error);
+    if (!lock) {
+        std::fprintf(stderr, "dresscat: %s\n", error.c_str());
+        return 1;
+    }
+    AtomicFileWriter::RemoveStaleTemporaries(DataFolder::Path());
+    if (!PlayerPrefs::Open(DataFolder::Path())) {
+        std::fprintf(stderr, "dresscat: %s; nothing was changed, the game stops here\n",
+                     PlayerPrefs::OpenError().c_str());
+        return 1;
     }
     return Run(*options);
 }

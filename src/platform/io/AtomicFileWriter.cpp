@@ -8,14 +8,22 @@
 #include <cerrno>
 #include <cstring>
 #include <string>
+#include <string_view>
 
 namespace engine {
 namespace {
 
+constexpr std::string_view kTemporaryMark = ".tmp-";
+
 std::filesystem::path TemporaryPathFor(const std::filesystem::path& target) {
     static std::atomic<unsigned> counter{0};
-    auto name = target.filename().string() + ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(++counter);
+    auto name = target.filename().string() + std::string(kTemporaryMark) + std::to_string(::getpid()) + "-" +
+                std::to_string(++counter);
     return target.parent_path() / name;
+}
+
+bool AllDigits(std::string_view text) {
+    return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
 }
 
 bool WriteFully(int fd, std::string_view bytes) {
@@ -47,6 +55,27 @@ bool Fail(const char* step, const std::filesystem::path& target, const std::file
 }
 
 }  // namespace
+
+bool AtomicFileWriter::IsTemporaryName(const std::string& name) {
+    const auto mark = name.rfind(kTemporaryMark);
+    if (mark == std::string::npos || mark == 0) return false;
+    const std::string_view tail = std::string_view(name).substr(mark + kTemporaryMark.size());
+    const auto dash = tail.find('-');
+    return dash != std::string_view::npos && AllDigits(tail.substr(0, dash)) && AllDigits(tail.substr(dash + 1));
+}
+
+void AtomicFileWriter::RemoveStaleTemporaries(const std::filesystem::path& folder) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    for (fs::recursive_directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        std::error_code removed;
+        if (!it->is_regular_file(removed) || !IsTemporaryName(it->path().filename().string())) continue;
+        if (fs::remove(it->path(), removed))
+            spdlog::info("removed {}, left by a write that never finished", it->path().string());
+        else if (removed)
+            spdlog::warn("cannot remove the stray temporary file {}: {}", it->path().string(), removed.message());
+    }
+}
 
 bool AtomicFileWriter::Write(const std::filesystem::path& target, std::string_view bytes) {
     const auto temporary = TemporaryPathFor(target);

@@ -12,6 +12,11 @@ class AtomicFileWriter {
 public:
     // False (logged) when any step fails.
     static bool Write(const std::filesystem::path& target, std::string_view bytes);
+    // Removes the temporary files a killed writer left under `folder` (its whole tree). Only for
+    // a folder no other writer is using, such as the locked data folder at start.
+    static void RemoveStaleTemporaries(const std::filesystem::path& folder);
+    // The name is one of the temporary files Write makes ("x.json.tmp-<pid>-<n>").
+    static bool IsTemporaryName(const std::string& name);
 };
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include "platform/core/App.h"
 #include "platform/core/Time.h"
 #include "platform/io/BackgroundTasks.h"
+#include "platform/io/Files.h"
 #include "platform/io/MainThreadQueue.h"
 #include "platform/io/TextRequest.h"
 
@@ -10,8 +11,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <fstream>
-#include <sstream>
 #include <system_error>
 
 namespace engine {
@@ -35,15 +34,12 @@ bool IsRegularFile(const std::filesystem::path& p) {
     return std::filesystem::is_regular_file(p, ec);
 }
 
+// Tables are a few hundred kilobytes; a text asset past the read limit is refused, not parsed.
 std::optional<std::string> ReadWhole(const std::filesystem::path& file, std::string_view path) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        spdlog::warn("cannot read text asset '{}'", path);
-        return std::nullopt;
-    }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
+    FileRead read = Files::ReadWhole(file);
+    if (read.status == ReadStatus::Ok) return std::move(read.text);
+    spdlog::error("cannot read text asset '{}': {}", path, read.error.empty() ? "it is missing" : read.error);
+    return std::nullopt;
 }
 
 BackgroundTasks& Loaders() {

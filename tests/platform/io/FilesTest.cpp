@@ -1,6 +1,11 @@
 #include <signal.h>
 #include <sys/resource.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "platform/io/AtomicFileWriter.h"
+#include "platform/io/DataFolderLock.h"
 #include "platform/io/Files.h"
 #include "TempDataFolder.h"
 
@@ -102,6 +107,82 @@ TEST_F(FilesTest, AWriteInterruptedBeforeTheRenameLeavesTheOldFileWhole) {
     EXPECT_EQ(Files::ReadAllText("BodyItemSave.json"), old);
     EXPECT_EQ(Entries(folder), (std::vector<std::string>{"BodyItemSave.json"}));
     EXPECT_TRUE(Files::WriteAllText("BodyItemSave.json", bigger)) << "writing works again once space is back";
+}
+
+TEST_F(FilesTest, SymbolicLinksDoNotLeadOutOfTheDataFolder) {
+    const auto outside = testsupport::MakeTempFolder("dresscat-outside");
+    Spit(outside / "secret.txt", "not the game's");
+    std::filesystem::create_directories(folder / "BodyJsonSave");
+    std::filesystem::create_symlink(outside / "secret.txt", folder / "link.txt");
+    std::filesystem::create_directory_symlink(outside, folder / "BodyPng");
+    std::filesystem::create_symlink(folder / "BodyJsonSave", folder / "saves");
+
+    EXPECT_EQ(Files::ReadAllText("link.txt"), std::nullopt);
+    EXPECT_FALSE(Files::WriteAllText("BodyPng/BodyPng1.jpg", "picture"));
+    EXPECT_FALSE(std::filesystem::exists(outside / "BodyPng1.jpg"));
+    EXPECT_TRUE(Files::WriteAllText("saves/TaoSave.json", "[]")) << "a link that stays inside is fine";
+    EXPECT_EQ(Slurp(folder / "BodyJsonSave" / "TaoSave.json"), "[]");
+    EXPECT_EQ(Slurp(outside / "secret.txt"), "not the game's");
+    std::filesystem::remove_all(outside);
+}
+
+TEST_F(FilesTest, AReadTellsAMissingFileFromOneThatCannotBeRead) {
+    Spit(folder / "good.json", "[1]");
+    Spit(folder / "empty.json", "");
+    std::filesystem::create_directory(folder / "folder.json");
+    Spit(folder / "huge.json", std::string(Files::kMaxReadBytes + 1, ' '));
+    const struct {
+        const char* path;
+        engine::ReadStatus status;
+        const char* text;
+    } cases[] = {
+        {"good.json", engine::ReadStatus::Ok, "[1]"},
+        {"empty.json", engine::ReadStatus::Ok, ""},
+        {"missing.json", engine::ReadStatus::Missing, ""},
+        {"folder.json", engine::ReadStatus::Unreadable, ""},
+        {"huge.json", engine::ReadStatus::TooLarge, ""},
+        {"../outside.json", engine::ReadStatus::Unreadable, ""},
+    };
+    for (const auto& c : cases) {
+        const auto read = Files::Read(c.path);
+        EXPECT_EQ(read.status, c.status) << c.path;
+        EXPECT_EQ(read.text, c.text) << c.path;
+        EXPECT_EQ(read.error.empty(), c.status == engine::ReadStatus::Ok || c.status == engine::ReadStatus::Missing)
+            << c.path;
+    }
+}
+
+TEST_F(FilesTest, TemporaryFilesOfAKilledWriteAreTidiedAtStart) {
+    std::filesystem::create_directories(folder / "BodyJsonSave");
+    Spit(folder / "BodyJsonSave" / "TaoSave.json", "[]");
+    Spit(folder / "BodyJsonSave" / "TaoSave.json.tmp-4242-7", "[half");
+    Spit(folder / "events.jsonl.tmp-1-1", "");
+    Spit(folder / "notes.tmp-today", "the player's own");
+    Spit(folder / "PlayerPrefs.sqlite-wal", "");
+    engine::AtomicFileWriter::RemoveStaleTemporaries(folder);
+    EXPECT_EQ(Entries(folder), (std::vector<std::string>{"BodyJsonSave", "PlayerPrefs.sqlite-wal", "notes.tmp-today"}));
+    EXPECT_EQ(Entries(folder / "BodyJsonSave"), (std::vector<std::string>{"TaoSave.json"}));
+}
+
+TEST_F(FilesTest, OneProcessAtATimeHoldsTheDataFolder) {
+    std::string error;
+    auto first = engine::DataFolderLock::Acquire(folder, error);
+    ASSERT_TRUE(first) << error;
+    EXPECT_FALSE(engine::DataFolderLock::Acquire(folder, error));
+    EXPECT_NE(error.find("already running"), std::string::npos) << error;
+    EXPECT_NE(error.find(folder.string()), std::string::npos) << error;
+    EXPECT_NE(error.find(std::to_string(::getpid())), std::string::npos) << error;
+    // Another process is turned away the same way.
+    const pid_t child = ::fork();
+    if (child == 0) {
+        std::string childError;
+        ::_exit(engine::DataFolderLock::Acquire(folder, childError) ? 1 : 0);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    first.reset();
+    EXPECT_TRUE(engine::DataFolderLock::Acquire(folder, error)) << "released when its holder ends";
 }
 
 }  // namespace
