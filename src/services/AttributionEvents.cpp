@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "platform/core/Saturating.h"
 #include "platform/device/Device.h"
 #include "platform/io/PlayerPrefs.h"
 #include "platform/sdk/Attribution.h"
@@ -120,7 +121,7 @@ void AttributionEvents::CountPlayMinute() {
         totalMins = PlayerPrefs::GetInt(kTotalMins);
         minutesRead_ = true;
     }
-    ++totalMins;
+    totalMins = engine::SaturatingAdd(totalMins, 1);
     PlayerPrefs::SetInt(kTotalMins, totalMins);
     const auto reached = std::find(kLevelMinutes.begin(), kLevelMinutes.end(), totalMins);
     if (reached == kLevelMinutes.end()) return;
@@ -160,9 +161,7 @@ void AttributionEvents::CheckNewUser(int count) {
 }
 
 int AttributionEvents::AddToCounter(const char* key) {
-    const int count = PlayerPrefs::GetInt(key) + 1;
-    PlayerPrefs::SetInt(key, count);
-    return count;
+    return PlayerPrefs::AddToInt(key, 1);
 }
 
 std::string AttributionEvents::ImputedValue(int count) { return fmt::format("{}", count / 100.0); }

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -184,6 +185,16 @@ TEST_F(AttributionEventsTest, PlayTimeOverSessionsReachesEachLevelOnce) {
     EXPECT_EQ(levels[0].props, (nlohmann::json{{"af_level", "1"}}));
     EXPECT_EQ(levels[7].props, (nlohmann::json{{"af_level", "8"}}));
     EXPECT_EQ(Sent("time_level_8")[0].props, (nlohmann::json{{"up", "1"}}));
+}
+
+TEST_F(AttributionEventsTest, CountersStopAtTheirLimitInsteadOfTurningNegative) {
+    constexpr int kMax = std::numeric_limits<int>::max();
+    for (const char* key : {"totalMins", "rewardAdsCount", "IntersAdsCount"}) engine::PlayerPrefs::SetInt(key, kMax);
+    Launch(0, 5 + 60 * 2 + 1);
+    AttributionEvents::WatchRewardAdsFinish();
+    AttributionEvents::WatchIntersAdsFinish();
+    for (const char* key : {"totalMins", "rewardAdsCount", "IntersAdsCount"})
+        EXPECT_EQ(engine::PlayerPrefs::GetInt(key), kMax) << key;
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "platform/core/Saturating.h"
 #include "platform/io/DataFolder.h"
 #include "platform/io/PrefsDatabase.h"
 
@@ -28,6 +29,13 @@ bool PlayerPrefs::Open(const std::filesystem::path& folder) {
     return !Current()->InMemory();
 }
 
+std::string PlayerPrefs::OpenError() {
+    const auto& database = Current();
+    if (!database || !database->InMemory()) return {};
+    if (!database->OpenError().empty()) return database->OpenError();
+    return "no preference file can be kept in " + database->File().parent_path().string();
+}
+
 void PlayerPrefs::Close() { Current().reset(); }
 
 bool PlayerPrefs::IsOpen() { return Current() != nullptr; }
@@ -43,6 +51,12 @@ void PlayerPrefs::SetInt(std::string_view key, int value) { Database().SetIntege
 int PlayerPrefs::GetInt(std::string_view key, int defaultValue) {
     const auto value = Database().GetInteger(key);
     return value ? static_cast<int>(*value) : defaultValue;
+}
+
+int PlayerPrefs::AddToInt(std::string_view key, int amount) {
+    const int sum = SaturatingAdd(GetInt(key), amount);
+    SetInt(key, sum);
+    return sum;
 }
 
 void PlayerPrefs::SetFloat(std::string_view key, float value) { Database().SetReal(key, value); }

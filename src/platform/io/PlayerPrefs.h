@@ -14,10 +14,13 @@ class PlayerPrefs {
 public:
     static constexpr const char* FileName = "PlayerPrefs.sqlite";
 
-    // Opens (or creates) the store in `folder`. A damaged or unreadable database is moved aside
-    // (logged) and a fresh one is used; when no file can be used at all the store lives in memory
-    // for this run and Open answers false.
+    // Opens (or creates) the store in `folder`. A damaged database (it opens but fails its check)
+    // is moved aside (logged) and a fresh one is used. When the file cannot be opened at all it is
+    // left untouched, the store lives in memory and Open answers false with OpenError() set; so
+    // does a folder that can hold no file.
     static bool Open(const std::filesystem::path& folder);
+    // Why the last Open answered false; empty after a good one.
+    static std::string OpenError();
     // Closes the store; the next call opens it again in the data folder.
     static void Close();
     static bool IsOpen();
@@ -25,6 +28,9 @@ public:
     static std::filesystem::path FilePath();
 
     static void SetInt(std::string_view key, int value);
+    // Adds `amount` to the integer under `key` (0 when absent), stopping at the int limits
+    // instead of wrapping round, stores it and answers it. For counters.
+    static int AddToInt(std::string_view key, int amount);
     static int GetInt(std::string_view key, int defaultValue = 0);
     static void SetFloat(std::string_view key, float value);
     static float GetFloat(std::string_view key, float defaultValue = 0.0f);

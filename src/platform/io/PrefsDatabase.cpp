@@ -73,20 +73,29 @@ PrefsDatabase::~PrefsDatabase() { CloseConnection(); }
 
 void PrefsDatabase::OpenOrRecover() {
     inMemory_ = false;
+    openError_.clear();
     const int result = TryOpen(file_.string());
     if (result == SQLITE_OK) return;
     CloseConnection();
-    std::error_code ec;
-    const bool present = fs::exists(fs::symlink_status(file_, ec));
-    if (present && (result & 0xff) != SQLITE_BUSY && (result & 0xff) != SQLITE_LOCKED) {
-        spdlog::error("the preference file {} cannot be read ({}); keeping it aside and starting a fresh one",
-                      file_.string(), sqlite3_errstr(result));
-        MoveAside();
-        if (TryOpen(file_.string()) == SQLITE_OK) return;
-        CloseConnection();
+    // Only a file that opens and fails its check is damaged. One that cannot be opened at all
+    // (no rights, a folder in its place, a disk error) may hold good values: it is left alone.
+    if (!IsDamage(result)) {
+        openError_ = "the preference file " + file_.string() + " cannot be opened (" + sqlite3_errstr(result) + ")";
+        spdlog::error("{}; it was left as it is", openError_);
+        UseMemory();
+        return;
     }
+    spdlog::error("the preference file {} is damaged ({}); keeping it aside and starting a fresh one", file_.string(),
+                  sqlite3_errstr(result));
+    MoveAside();
+    if (TryOpen(file_.string()) == SQLITE_OK) return;
+    CloseConnection();
     spdlog::error("no preference file can be used in {}; preferences are kept in memory for this run",
                   file_.parent_path().string());
+    UseMemory();
+}
+
+void PrefsDatabase::UseMemory() {
     inMemory_ = true;
     if (TryOpen(kMemory) != SQLITE_OK) spdlog::critical("cannot open an in-memory preference store");
 }

@@ -11,9 +11,10 @@ struct sqlite3_stmt;
 
 namespace engine {
 
-// One SQLite connection holding the preference table. It repairs itself by starting afresh: a
-// database that cannot be read is moved aside under a ".damaged-" name and replaced by an empty
-// one; when even that fails the values live in memory only.
+// One SQLite connection holding the preference table. A damaged database (it opens but fails its
+// integrity check) is moved aside under a ".damaged-" name and replaced by an empty one. A file
+// that cannot be opened at all is never touched: the values then live in memory only and
+// OpenError() says why, so the launch can stop.
 class PrefsDatabase {
 public:
     explicit PrefsDatabase(std::filesystem::path file);
@@ -22,6 +23,8 @@ public:
     PrefsDatabase& operator=(const PrefsDatabase&) = delete;
 
     bool InMemory() const { return inMemory_; }
+    // Why the file could not be opened; empty when it was (or was damaged and replaced).
+    const std::string& OpenError() const { return openError_; }
     const std::filesystem::path& File() const { return file_; }
 
     void SetInteger(std::string_view key, long long value);
@@ -42,6 +45,7 @@ private:
     // Connects and prepares; the SQLite result code of the first failing step.
     int TryOpen(const std::string& target);
     void CloseConnection();
+    void UseMemory();
     void MoveAside();
     // Binds with `bind`, steps to the end; a damaged file is recovered and the write run once more.
     void Write(StatementSlot slot, const char* what, const std::function<void(sqlite3_stmt*)>& bind);
@@ -57,6 +61,7 @@ private:
     sqlite3_stmt* delete_ = nullptr;
     sqlite3_stmt* deleteAll_ = nullptr;
     bool inMemory_ = false;
+    std::string openError_;
 };
 
 }  // namespace engine

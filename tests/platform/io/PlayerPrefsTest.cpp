@@ -2,6 +2,7 @@
 #include <unistd.h>
 
 #include <cmath>
+#include <fstream>
 #include <limits>
 
 #include "TempDataFolder.h"
@@ -121,11 +122,6 @@ TEST_F(PlayerPrefsTest, ADamagedFileIsKeptAsideAndAFreshStoreIsUsed) {
              for (std::size_t i = 4096; i < bytes.size(); ++i) bytes[i] = static_cast<char>(i * 31);
              Spit(file, bytes);
          }},
-        {"a folder in its place",
-         [](const std::filesystem::path& file) {
-             std::filesystem::remove(file);
-             std::filesystem::create_directory(file);
-         }},
     };
     for (const auto& damage : damages) {
         SCOPED_TRACE(damage.name);
@@ -145,9 +141,33 @@ TEST_F(PlayerPrefsTest, ADamagedFileIsKeptAsideAndAFreshStoreIsUsed) {
     }
 }
 
+TEST_F(PlayerPrefsTest, AFileThatCannotBeOpenedIsLeftAloneAndOpenSaysWhy) {
+    Reopen();
+    PlayerPrefs::SetInt("Coin", 40);
+    PlayerPrefs::Close();
+    // A folder in the file's place stands for any file that cannot be opened (tests run as root,
+    // whom no permission stops); whatever is there may be the player's and must survive.
+    const auto moved = folder / "kept.sqlite";
+    std::filesystem::rename(File(), moved);
+    std::filesystem::create_directory(File());
+    std::ofstream(File() / "inside") << "player data";
+    EXPECT_FALSE(PlayerPrefs::Open(folder));
+    EXPECT_NE(PlayerPrefs::OpenError().find("cannot be opened"), std::string::npos) << PlayerPrefs::OpenError();
+    PlayerPrefs::SetInt("Coin", 0);
+    PlayerPrefs::Close();
+    EXPECT_TRUE(std::filesystem::is_directory(File()));
+    EXPECT_TRUE(std::filesystem::exists(File() / "inside"));
+    EXPECT_TRUE(KeptAside().empty()) << "nothing was moved aside";
+    std::filesystem::remove_all(File());
+    std::filesystem::rename(moved, File());
+    Reopen();
+    EXPECT_EQ(PlayerPrefs::GetInt("Coin"), 40);
+}
+
 TEST_F(PlayerPrefsTest, AFolderThatCannotHoldTheStoreFallsBackToMemory) {
     const auto missing = folder / "no" / "such" / "folder";
     EXPECT_FALSE(PlayerPrefs::Open(missing));
+    EXPECT_FALSE(PlayerPrefs::OpenError().empty());
     EXPECT_EQ(PlayerPrefs::FilePath(), std::filesystem::path());
     PlayerPrefs::SetInt("Coin", 3);
     EXPECT_EQ(PlayerPrefs::GetInt("Coin"), 3);
