@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "platform/io/DataFolder.h"
+#include "platform/io/Files.h"
 
 namespace engine {
 namespace {
@@ -21,18 +22,37 @@ LogState& State() {
     return state;
 }
 
-// The file in the current data folder, reopened when the folder changed.
+// A run killed mid-line leaves a torn last line; the next event starts on a line of its own.
+bool EndsInsideALine(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
+    if (!in || in.tellg() <= 0) return false;
+    in.seekg(-1, std::ios::end);
+    char last = '\n';
+    in.get(last);
+    return last != '\n';
+}
+
+// The file in the current data folder, reopened when the folder changed. A log that a symbolic
+// link leads out of the folder is not written.
 std::ofstream* File() {
     LogState& s = State();
     const auto path = DataFolder::Path() / EventLog::kFileName;
     if (s.file.is_open() && s.openPath == path) return &s.file;
     s.file.close();
     s.file.clear();
-    s.file.open(path, std::ios::app | std::ios::binary);
     s.openPath = path;
-    if (s.file.is_open()) return &s.file;
-    spdlog::warn("cannot open the event log {}", path.string());
-    return nullptr;
+    if (!Files::Resolve(EventLog::kFileName)) {
+        spdlog::warn("the event log {} leads outside the data folder; events are not written", path.string());
+        return nullptr;
+    }
+    const bool torn = EndsInsideALine(path);
+    s.file.open(path, std::ios::app | std::ios::binary);
+    if (!s.file.is_open()) {
+        spdlog::warn("cannot open the event log {}", path.string());
+        return nullptr;
+    }
+    if (torn) s.file << '\n';
+    return &s.file;
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -54,6 +55,26 @@ TEST_F(EventLogTest, AppendsToEarlierRunsAndClearingKeepsTheFile) {
     EXPECT_EQ(json::parse(lines[2])["name"], "later");
     ASSERT_EQ(engine::EventLog::Events().size(), 1u);
     EXPECT_EQ(engine::EventLog::Events()[0].name, "later");
+}
+
+TEST_F(EventLogTest, ATornLastLineOfAKilledRunIsNotGluedToTheNextEvent) {
+    std::ofstream(folder / engine::EventLog::kFileName) << R"({"sdk":"analytics","name":"whole","props":{}})" << '\n'
+                                                       << R"({"sdk":"analytics","na)";
+    engine::Analytics::Track("after");
+    const auto lines = FileLines();
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[1], R"({"sdk":"analytics","na)") << "the torn line stays as it was";
+    EXPECT_EQ(json::parse(lines[2])["name"], "after");
+}
+
+TEST_F(EventLogTest, ALogThatLeadsOutOfTheDataFolderIsNotWritten) {
+    const auto outside = folder.parent_path() / (folder.filename().string() + "-outside.jsonl");
+    std::ofstream(outside) << "";
+    std::filesystem::create_symlink(outside, folder / engine::EventLog::kFileName);
+    engine::Analytics::Track("kept_in_memory");
+    EXPECT_EQ(std::filesystem::file_size(outside), 0u);
+    ASSERT_EQ(engine::EventLog::Events().size(), 1u) << "the event still reaches the script";
+    std::filesystem::remove(outside);
 }
 
 TEST_F(EventLogTest, AutomaticStartAndEndEventsAndUserProperties) {
