@@ -3,8 +3,12 @@
 #include <spdlog/spdlog.h>
 
 #include <filesystem>
+#include <optional>
+#include <set>
 #include <system_error>
+#include <unordered_set>
 
+#include "app/loading/TextManager.h"
 #include "dressup/data/Archive.h"
 #include "dressup/data/DataManager.h"
 #include "dressup/data/EventManager.h"
@@ -13,6 +17,7 @@
 #include "dressup/room/ClearRoom.h"
 #include "dressup/wardrobe/ItemFactory.h"
 #include "dressup/wardrobe/PlayerManager.h"
+#include "platform/device/DeviceTools.h"
 #include "platform/io/DataFolder.h"
 #include "platform/io/Files.h"
 #include "platform/io/Resources.h"
@@ -29,36 +34,76 @@ std::string SavePath(const std::string& file) { return std::string(kFolder) + "/
 std::string LookFile(int n) { return SavePath("BodySave" + std::to_string(n) + ".json"); }
 std::string RoomFile(int n) { return SavePath("RoomSave" + std::to_string(n) + ".json"); }
 
+// Text number of the message that tells the player a save file was kept as it was.
+constexpr int kUnreadableSaveText = 100090;
+
+// Save files that could be neither read nor moved aside: nothing writes over them in this run.
+std::set<std::filesystem::path>& Untouchable() {
+    static std::set<std::filesystem::path> files;
+    return files;
+}
+
 // Moves an unreadable save file out of the way under a new name, so a later write cannot
-// replace the player's data before anyone could look at it.
-void KeepAside(const std::string& file) {
+// replace the player's data before anyone could look at it. When it cannot be moved, it is
+// marked so that no write replaces it.
+void KeepAside(const std::string& file, const std::string& why) {
     const auto path = engine::Files::Resolve(file);
     if (!path) return;
+    engine::DeviceTools::ShowToast(app::TextManager::Instance()(kUnreadableSaveText), 1);
     std::error_code ec;
     for (int n = 1; n < 1000; ++n) {
         auto aside = *path;
         aside += ".unreadable" + (n == 1 ? std::string() : std::to_string(n));
-        if (std::filesystem::exists(aside, ec)) continue;
+        if (std::filesystem::exists(std::filesystem::symlink_status(aside, ec))) continue;
         std::filesystem::rename(*path, aside, ec);
-        if (ec)
-            spdlog::error("save file {} cannot be read nor moved aside: {}", file, ec.message());
-        else
-            spdlog::error("save file {} cannot be read; it was moved to {}", file, aside.filename().string());
-        return;
+        if (!ec) {
+            spdlog::error("save file {} cannot be read ({}); it was moved to {}", file, why, aside.filename().string());
+            return;
+        }
+        break;
     }
+    spdlog::error("save file {} cannot be read ({}) nor moved aside{}; it will not be written this run", file, why,
+                  ec ? ": " + ec.message() : std::string());
+    Untouchable().insert(*path);
 }
 
 template <class T>
 bool ParseSave(const std::string& file, std::string_view text, std::vector<std::shared_ptr<T>>& out) {
     if (engine::Json::Read(text, out)) return true;
-    KeepAside(file);
+    out.clear();
+    KeepAside(file, "it is not a list of records");
     return false;
 }
 
 template <class T>
 void WriteSave(const std::string& file, const std::vector<std::shared_ptr<T>>& list) {
+    const auto path = engine::Files::Resolve(file);
+    if (path && Untouchable().contains(*path)) {
+        spdlog::error("save file {} was not written: it could not be read and is kept as it is", file);
+        return;
+    }
     if (!engine::Files::CreateFolder(kFolder) || !engine::Files::WriteAllText(file, engine::Json::Write(list)))
         spdlog::error("save file {} could not be written", file);
+}
+
+// The whole text of a save file; null both when it is missing and when it cannot be read, but
+// only a missing one counts as nothing saved: any other failure keeps the file aside.
+std::optional<std::string> ReadSaveText(const std::string& file, bool& missing) {
+    engine::FileRead read = engine::Files::Read(file);
+    missing = read.status == engine::ReadStatus::Missing;
+    if (read.status == engine::ReadStatus::Ok) return std::move(read.text);
+    if (!missing) KeepAside(file, read.error);
+    return std::nullopt;
+}
+
+int IdOf(const BodyJsonObject& item) { return item.dressupID; }
+int IdOf(const TaoJsonObject& suit) { return suit.packageId; }
+
+// An item or suit is owned once, however often the list names it.
+template <class T>
+void KeepFirstOfEachId(std::vector<std::shared_ptr<T>>& list) {
+    std::unordered_set<int> seen;
+    std::erase_if(list, [&](const std::shared_ptr<T>& record) { return !seen.insert(IdOf(*record)).second; });
 }
 
 // The two owned-things lists: a missing file is created empty, an empty one holds nothing.
@@ -66,20 +111,22 @@ template <class T>
 bool ReadOwnedList(const std::string& file, std::vector<std::shared_ptr<T>>& out) {
     out.clear();
     if (!engine::Files::FolderExists(kFolder)) return false;
-    if (!engine::Files::FileExists(file)) {
+    bool missing = false;
+    const auto text = ReadSaveText(file, missing);
+    if (missing) {
         engine::Files::WriteAllText(file, "");
         return false;
     }
-    const auto text = engine::Files::ReadAllText(file);
-    if (!text || text->empty()) return false;
-    return ParseSave(file, *text, out);
+    if (!text || text->empty() || !ParseSave(file, *text, out)) return false;
+    KeepFirstOfEachId(out);
+    return true;
 }
 
 template <class T>
 bool ReadSlot(const std::string& file, std::vector<std::shared_ptr<T>>& out) {
     out.clear();
-    if (!engine::Files::FileExists(file)) return false;
-    const auto text = engine::Files::ReadAllText(file);
+    bool missing = false;
+    const auto text = ReadSaveText(file, missing);
     return text && ParseSave(file, *text, out);
 }
 
@@ -161,7 +208,8 @@ RoomList JsonManager::DefualtRoom() {
 void JsonManager::WriteDefualtRoom(const RoomList& room) { WriteSave(RoomFile(1), room); }
 
 engine::Routine JsonManager::InitDefaultRoom() {
-    if (!engine::Files::FileExists(RoomFile(1))) WriteDefualtRoom(DefualtRoom());
+    // Only a slot that is not there at all gets the default room; an unreadable one is the player's.
+    if (!engine::Files::Exists(RoomFile(1))) WriteDefualtRoom(DefualtRoom());
     co_return;
 }
 

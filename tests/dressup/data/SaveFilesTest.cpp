@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <string>
 #include <vector>
 
 #include "dressup/DressupFixture.h"
 #include "dressup/data/DataManager.h"
 #include "dressup/data/EventManager.h"
 #include "dressup/data/JsonManager.h"
+#include "platform/device/ToastOverlay.h"
 
 using namespace dressup;
 
@@ -105,6 +108,57 @@ TEST_F(SaveFilesTest, DamagedFileFailsTheReadAndIsKeptAsideBeforeAnyWrite) {
     EXPECT_EQ(ReadData("BodyJsonSave/TaoSave.json.unreadable"), "[{\"packageId\": 3,");
     ASSERT_TRUE(json.ReadTaoJson(suits));
     EXPECT_EQ(suits.size(), 1u);
+}
+
+TEST_F(SaveFilesTest, AFileThatIsThereButCannotBeReadIsNeverTakenForEmpty) {
+    const struct {
+        const char* name;
+        void (*damage)(const std::filesystem::path& file);
+    } cases[] = {
+        // Stands for a file without read rights too: tests run as root, whom rights do not stop.
+        {"a folder in its place",
+         [](const std::filesystem::path& file) {
+             std::filesystem::create_directories(file);
+             std::ofstream(file / "inside") << "the player's";
+         }},
+        {"far too large", [](const std::filesystem::path& file) {
+             std::ofstream(file) << "[" << std::string(9 * 1024 * 1024, ' ') << "]";
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove_all(DataPath("BodyJsonSave"));
+        std::filesystem::create_directories(DataPath("BodyJsonSave"));
+        c.damage(DataPath("BodyJsonSave/BodyItemSave.json"));
+        engine::ToastOverlay::Instance().Show("", 0);
+        DataManager::DropInstance();
+        EXPECT_TRUE(DataManager::Instance().AlreadyBody().empty());
+        EXPECT_TRUE(engine::ToastOverlay::Instance().IsShowing()) << "the player is told";
+        EXPECT_NE(engine::ToastOverlay::Instance().CurrentText(), "");
+        json.WriteBodyBuyItem(Item(1203));
+        EXPECT_TRUE(std::filesystem::exists(DataPath("BodyJsonSave/BodyItemSave.json.unreadable")));
+        DataManager::DropInstance();
+        ASSERT_EQ(DataManager::Instance().AlreadyBody().size(), 1u) << "the new unlock starts a file of its own";
+        EXPECT_EQ(DataManager::Instance().AlreadyBody()[0]->dressupID, 1203);
+    }
+    EXPECT_TRUE(std::filesystem::exists(DataPath("BodyJsonSave/BodyItemSave.json.unreadable")));
+}
+
+TEST_F(SaveFilesTest, OwnedListsReadEachThingOnceHoweverOftenTheFileNamesIt) {
+    std::string suits = "[";
+    for (int i = 0; i < 4000; ++i) suits += std::string(i ? "," : "") + R"({"packageId":3,"group":{"itemId":[1203]}})";
+    suits += R"(,{"packageId":4}])";
+    WriteData("BodyJsonSave/TaoSave.json", suits);
+    WriteData("BodyJsonSave/BodyItemSave.json", R"([{"dressupID":7},{"dressupID":8},{"dressupID":7}])");
+    TaoList owned;
+    ASSERT_TRUE(json.ReadTaoJson(owned));
+    ASSERT_EQ(owned.size(), 2u);
+    EXPECT_EQ(owned[0]->packageId, 3);
+    EXPECT_EQ(owned[1]->packageId, 4);
+    BodyList items;
+    ASSERT_TRUE(json.ReadBodyBuyItem(items));
+    ASSERT_EQ(items.size(), 2u);
+    EXPECT_EQ(items[1]->dressupID, 8);
 }
 
 }  // namespace
