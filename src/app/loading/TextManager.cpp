@@ -20,26 +20,37 @@ TextManager& TextManager::Instance() {
     return manager;
 }
 
+int TextManager::ChooseLanguage() {
+    const int system = engine::Device::SystemLanguageCode();
+    return system == 6 ? 6 : (system == 40 || system == 41) ? system : 10;
+}
+
 void TextManager::Init() {
     std::lock_guard guard(lock_);
     if (inIntail || HaveInit) return;
+    const int language = ChooseLanguage();
+    // A table that failed to read fails again: it is read anew only for another language.
+    if (failedLanguage_ == language) return;
     inIntail = true;
     try {
-        const int system = engine::Device::SystemLanguageCode();
-        CurruntLanguage = system == 6 ? 6 : (system == 40 || system == 41) ? system : 10;
+        CurruntLanguage = language;
         if (CurruntLanguage == 6 || CurruntLanguage == 40) {
             ReadTable("language_Chinese");
             CurrentFont = engine::Font::Load("Font/ChineseFont");
         } else if (CurruntLanguage == 41) {
             ReadTable("language_ChineseTraditional");
-            CurrentFont = nullptr;
+            // The Chinese face draws traditional characters as well; without it the texts would
+            // fall back to a face that has no Chinese at all.
+            CurrentFont = engine::Font::Load("Font/ChineseFont");
         } else {
             ReadTable("language_English");
             CurrentFont = engine::Font::Load("Font/EnglishFont");
         }
         HaveInit = true;
+        failedLanguage_.reset();
     } catch (const std::exception& e) {
         HaveInit = false;
+        failedLanguage_ = language;
         spdlog::error("Text init faild :{}", e.what());
     }
     inIntail = false;

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <unordered_map>
 
@@ -24,14 +25,17 @@ public:
     std::shared_ptr<engine::Font> CurrentFont;
     std::unordered_map<int, std::string> TextDictionary;
 
-    // Chooses the language and reads its table (once).
+    // Chooses the language and reads its table (once). A table that could not be read is not
+    // read again until the chosen language changes.
     void Init();
     // The text of `number` (empty when unknown); switches `target`'s font to the current one.
     std::string operator()(int number, engine::Text* target = nullptr);
 
 private:
+    static int ChooseLanguage();
     void ReadTable(const char* table);
     std::recursive_mutex lock_;
+    std::optional<int> failedLanguage_;
 };
 
 }  // namespace app

@@ -31,7 +31,7 @@ TEST_F(LoadingTest, LanguageDecidesTableFontAndAgreementRowAndLoadingWaitsForThe
     };
     const Case cases[] = {{SystemLanguage::Chinese, 6, true, true},
                           {SystemLanguage::ChineseSimplified, 40, true, true},
-                          {SystemLanguage::ChineseTraditional, 41, false, false},
+                          {SystemLanguage::ChineseTraditional, 41, false, true},
                           {SystemLanguage::Japanese, 10, false, true},
                           {SystemLanguage::English, 10, false, true}};
     std::string english, simplified;
