@@ -58,7 +58,10 @@ void RenderSystem::RunPreRenderPasses() {
     for (std::size_t i = 0; i < State().preRender.size(); ++i) State().preRender[i]();
 }
 
-void RenderSystem::DrawFrame(Painter& painter) { RenderQueue::RenderScreen(painter); }
+void RenderSystem::DrawFrame(Painter& painter) {
+    RunPreRenderPasses();
+    RenderQueue::RenderScreen(painter);
+}
 
 int RenderSystem::FramesDrawn() { return State().framesDrawn; }
 
@@ -70,8 +73,10 @@ void RenderSystem::InputPhase() {
 void RenderSystem::RenderPhase() {
     RenderBackend* backend = Backend();
     if (backend == nullptr) return;
-    RunPreRenderPasses();
-    if (!backend->IsVisible()) return;
+    if (!backend->IsVisible()) {
+        RunPreRenderPasses();
+        return;
+    }
     SDL_SetRenderTarget(backend->Renderer(), nullptr);
     Painter painter(backend->Renderer(), backend->Epoch(), backend->Width(), backend->Height());
     DrawFrame(painter);

@@ -27,7 +27,8 @@ public:
     // Work that must happen right before drawing, in the order added (the UI layout pass).
     static void AddPreRenderPass(std::function<void()> pass);
     static void RunPreRenderPasses();
-    // Draws a whole frame into the painter's target.
+    // Draws a whole frame into the painter's target, after the pre-render passes: whatever is
+    // drawn, on screen or into a capture, has been laid out first.
     static void DrawFrame(Painter& painter);
     // Frames drawn so far.
     static int FramesDrawn();

@@ -169,4 +169,27 @@ TEST_F(LayoutTest, ARowFitsAButtonToItsLabel) {
     EXPECT_FLOAT_EQ(icon->Size().y, 30);
 }
 
+// Speed may lay out only what changed; a canvas built or switched on since the last frame must
+// still be laid out before anything draws it, on screen or into a capture.
+TEST(DrawAfterLayoutTest, ASubtreeMadeBetweenFramesIsLaidOutBeforeItIsDrawn) {
+    UiTestScene scene{100, 100};
+    scene.Step();
+    const auto redCorner = [] {
+        const auto shot = UiTestScene::Screenshot();
+        return shot && engine::testing::SameColor(shot->PixelAt(2, 2), Color{1, 0, 0, 1});
+    };
+    Canvas* canvas = scene.CreateCanvas("Fresh", 10);
+    Image* image = UiTestScene::CreateImage("Cover", canvas->GetNode(), {}, {}, Color{1, 0, 0, 1});
+    image->GetNode()->GetComponent<RectTransform>()->Stretch();
+    EXPECT_TRUE(redCorner()) << "a canvas made since the last frame";
+
+    canvas->GetNode()->SetActive(false);
+    scene.Step();
+    Node* later = RectTransform::CreateNode("Later", canvas->GetNode())->GetNode();
+    later->GetComponent<RectTransform>()->Stretch();
+    image->GetNode()->SetParent(later, false);
+    canvas->GetNode()->SetActive(true);
+    EXPECT_TRUE(redCorner()) << "a canvas switched on since the last frame, with new children";
+}
+
 }  // namespace
