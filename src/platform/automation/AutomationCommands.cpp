@@ -188,7 +188,6 @@ Outcome Prefs(const RequestFields& f) {
     return Reply({{"value", PrefsProbe::Read(key, type)}});
 }
 
-Outcome Sound(const RequestFields& f) { return Reply(SoundProbe::Describe(f.String("path"), f.OptionalString("file"))); }
 
 Outcome File(const RequestFields& f) {
     const std::string path = f.String("path");
@@ -215,17 +214,18 @@ Outcome Events(const RequestFields& f) {
     return Reply({{"events", events}});
 }
 
-// Where a screenshot may go: inside the data folder or the command line's screenshot folder,
-// judged by real paths, so neither ".." nor a symbolic link leads out. Relative names are taken
-// inside the screenshot folder when there is one, else the data folder.
-std::filesystem::path ScreenshotTarget(const std::string& file) {
+// Where a file the driver writes (a screenshot, a sound's samples) may go: inside the data folder
+// or the command line's screenshot folder, judged by real paths, so neither ".." nor a symbolic
+// link leads out. Relative names are taken inside the screenshot folder when there is one, else
+// the data folder.
+std::filesystem::path OutputTarget(const std::string& file) {
     namespace fs = std::filesystem;
     const fs::path base = ScreenshotFolder().value_or(DataFolder::Path());
     const fs::path given(file);
     const fs::path full = (given.is_absolute() ? given : base / given).lexically_normal();
     std::error_code ec;
     if (!full.has_filename() || fs::is_symlink(full, ec))
-        throw RequestError("\"" + file + "\" must name a picture file");
+        throw RequestError("\"" + file + "\" must name a file");
     const bool allowed = Files::IsInside(full, DataFolder::Path()) ||
                          (ScreenshotFolder() && Files::IsInside(full, *ScreenshotFolder()));
     if (!allowed) throw RequestError("\"" + file + "\" is outside the data folder and the screenshot folder");
@@ -235,11 +235,17 @@ std::filesystem::path ScreenshotTarget(const std::string& file) {
 Outcome Screenshot(const RequestFields& f) {
     const std::string file = f.String("file");
     if (file.empty()) throw RequestError("\"file\" must not be empty");
-    const auto target = ScreenshotTarget(file);
+    const auto target = OutputTarget(file);
     const auto frame = Capture::ReadScreen();
     if (!frame) throw RequestError("there is no frame to capture");
     if (!Capture::WritePng(*frame, target)) throw RequestError("cannot write \"" + file + "\"");
     return Reply({{"file", target.string()}, {"width", frame->Width()}, {"height", frame->Height()}});
+}
+
+Outcome Sound(const RequestFields& f) {
+    auto file = f.OptionalString("file");
+    if (file && !file->empty()) file = OutputTarget(*file).string();
+    return Reply(SoundProbe::Describe(f.String("path"), file));
 }
 
 Outcome Quit(const RequestFields&) {

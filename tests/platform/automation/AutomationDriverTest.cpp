@@ -255,6 +255,7 @@ TEST_F(DriverTest, ScreenshotsAndFilesStayInsideTheirFolders) {
 
     EXPECT_FALSE(SendOne(R"({"cmd":"file","path":"link.txt"})")["ok"]);
     EXPECT_FALSE(SendOne(R"({"cmd":"screenshot","file":"away/shot.png"})")["ok"]);
+    EXPECT_FALSE(SendOne(R"({"cmd":"sound","path":"Sound/none","file":"../../x.wav"})")["ok"]);
     EXPECT_FALSE(SendOne(json{{"cmd", "screenshot"}, {"file", (shots / "a.png").string()}}.dump())["ok"])
         << "no screenshot folder was named";
     const json inData = SendOne(R"({"cmd":"screenshot","file":"shot.png"})");
