@@ -5,8 +5,10 @@ namespace app {
 void FrameImage::Start() {
     if (engine::SceneManager::ActiveSceneName() != "Loading") return;
     loadOperation = engine::SceneManager::LoadSceneAsync("Start");
-    StartCoroutine(PlayFrames());
+    // Held before the routine starts: with no frames it releases the scene in its first step,
+    // which a hold set afterwards would undo for good.
     loadOperation->allowSceneActivation = false;
+    StartCoroutine(PlayFrames());
 }
 
 engine::Routine FrameImage::PlayFrames() {
