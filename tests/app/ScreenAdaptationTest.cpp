@@ -6,17 +6,19 @@
 namespace apptest {
 namespace {
 
-TEST(IpadAdaptationTest, ATabletIsMeasuredByItsDiagonalOverThreeTimesItsDpi) {
+TEST(IpadAdaptationTest, ATabletIsAScreenOfSevenInchesOrMore) {
     struct Case {
         int width, height;
         float dpi;
         bool tablet;
     };
     const Case cases[] = {
-        {2048, 1536, 264, false},  // 2560 / 792 is about 3.2
-        {1080, 1920, 420, false},
-        {1280, 800, 60, true},  // 1509 / 180 is about 8.4
-        {2100, 2100, 141.4f, true},  // just at 7
+        {2048, 1536, 264, true},  // a 9.7-inch tablet: 2560 / 264
+        {2560, 1600, 300, true},  // 10 inches
+        {1080, 1920, 420, false},  // a 5.2-inch phone
+        {1440, 3120, 560, false},  // a 6.1-inch phone
+        {700, 0, 100, true},       // just at 7
+        {699, 0, 100, false},
         {540, 960, 0, false},
     };
     for (const Case& c : cases)
@@ -36,8 +38,10 @@ protected:
     }
 };
 
-TEST_F(ScreenAdaptationTest, OnlyTheIsPadFlagMakesTheHighDpiTabletMatchHeight) {
+TEST_F(ScreenAdaptationTest, ATabletMatchesHeightAndAPhoneOnlyWithTheIsPadFlag) {
     Open(2048, 1536, 264);
+    for (float match : Matches()) EXPECT_EQ(match, 1);
+    Open(1080, 1920, 420);
     const std::vector<float> phone = Matches();
     ASSERT_GE(phone.size(), 2u);
     for (float match : phone) EXPECT_EQ(match, 0);

@@ -11,7 +11,7 @@ namespace app {
 bool IpadAdaptation::MeasuresAsTablet(int width, int height, float dpi) {
     if (dpi <= 0) return false;
     const double diagonal = std::sqrt(static_cast<double>(width) * width + static_cast<double>(height) * height);
-    return diagonal / (3.0 * dpi) >= 7.0;
+    return diagonal / dpi >= 7.0;
 }
 
 void IpadAdaptation::Apply() {

@@ -10,7 +10,7 @@ public:
     // Forces the tablet layout whatever the screen measures.
     bool IsPad = false;
 
-    // A screen whose diagonal in pixels over three times its dpi is at least 7.
+    // A screen whose diagonal is at least 7 inches (diagonal pixels over dots per inch).
     static bool MeasuresAsTablet(int width, int height, float dpi);
     // Sets every canvas scaler of the scene to match height (tablet) or width.
     void Apply();
