@@ -56,5 +56,29 @@ TEST_F(CatHouseEntryTest, TheCatButtonClearsTheDressUpDataClosesTheCloudsAndLoad
     EXPECT_TRUE(services::AdsController::Exists());
 }
 
+TEST_F(CatHouseEntryTest, TapsWhileTheCloudsCloseReachNothingBelowThem) {
+    engine::SceneManager::Register("PUX", [] {});
+    Open();
+    Click("CatButton");
+    Click("dressUpBtn");
+    Click("roomButton");
+    EXPECT_EQ(StartView().CurruntView, app::ViewType::Start);
+    EXPECT_FALSE(StartView().IsBusy()) << "no view started to slide";
+    EXPECT_TRUE(ads.bannerShown.empty()) << "no banner came up over the cat house";
+}
+
+TEST_F(CatHouseEntryTest, TheBannerOfTheDressingViewLeavesWithItsScene) {
+    engine::SceneManager::Register("PUX", [] {});
+    Open();
+    Click("dressUpBtn");
+    Step(30);
+    ASSERT_EQ(ads.bannerShown, (std::vector<int>{2}));
+    const int hiddenBefore = ads.bannerHidden;
+    engine::SceneManager::LoadScene("PUX");
+    Step();
+    EXPECT_EQ(engine::SceneManager::ActiveSceneName(), "PUX");
+    EXPECT_EQ(ads.bannerHidden, hiddenBefore + 1);
+}
+
 }  // namespace
 }  // namespace apptest

@@ -67,6 +67,8 @@ void StartGameView::SwitchToDressView() {
     if (dressUpBtn) dressUpBtn->onClick.Emit();
 }
 
+void StartGameView::OnDestroy() { services::AdsController::Instance().HideBanner(); }
+
 void StartGameView::EnterCatHouse() {
     services::AdsController::Instance().HideBanner();
     if (clearDressupData) clearDressupData();

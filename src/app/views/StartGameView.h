@@ -56,6 +56,8 @@ public:
     engine::Routine ShowRoom2StartView();
 
     void Start() override;
+    // The banner the dressing and room views show belongs to this scene: it leaves with it.
+    void OnDestroy() override;
 
 private:
     struct Slide {
