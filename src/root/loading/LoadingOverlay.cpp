@@ -77,6 +77,10 @@ Loading* BuildLoadingOverlay(const StartSceneParts& parts) {
     loading->privacyBtn = LinkButton("privacyBtn", tip->GetNode(), "《隐私政策》", {530, 0});
     loading->readProtocol = toggle;
     loading->TipText = tip;
+    // Hidden until the language is known, which shows them only to the players who use them:
+    // no frame shows the Chinese row to anyone else, not even for the frame before it starts.
+    toggleNode->SetActive(false);
+    tip->GetNode()->SetActive(false);
     loading->LoadingView = view->GetNode();
 
     loading->OpenObjects = parts.OpenObjects;
