@@ -49,6 +49,8 @@ void PayController::OnClickPayGrid(int price, IBuyBase* thing) {
     pendingThing_ = thing;
     pendingOwner_ = dynamic_cast<engine::Object*>(thing);
     windowTween.PlayForward();
+    // The back key closes the window whoever opened it (the exchange registers it first).
+    Register(NoBuyButton);
     ShowPicture(showImage, *thing, thing->BuyIcon());
     if (PriceText) PriceText->SetText(std::to_string(price));
     if (coinImage) coinImage->SetSprite(thing->BuyType() == CoinType::Diamond ? diamondSprite : coinSprite);

@@ -43,10 +43,9 @@ protected:
     }
     void TearDown() override { app::TextManager::DropInstance(); }
 
-    // What the exchange does: the cancel button goes on the back stack, then the window opens.
     void Offer(int price, Thing& thing) {
-        pay->NoBuyButton->GetComponent<app::ReturnButton>()->Register();
         EventManager::Instance().OnClickPayGrid(price, &thing);
+        EXPECT_TRUE(Registered(pay->NoBuyButton)) << "the back key closes the window";
     }
     static bool Registered(const engine::Ref<engine::Button>& button) {
         return button->GetComponent<app::ReturnButton>()->IsRegistered();
