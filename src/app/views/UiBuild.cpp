@@ -5,6 +5,7 @@
 #include "platform/tween/Tweens.h"
 #include "platform/ui/ContentSizeFitter.h"
 #include "platform/ui/GridLayoutGroup.h"
+#include "platform/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "platform/ui/RectMask2D.h"
 
 namespace app::ui {
@@ -130,6 +131,14 @@ engine::Text* FittedLabel(engine::RectTransform* rect, int fontSize, engine::Col
     label->resizeTextMinSize = fontSize / 2;
     label->resizeTextMaxSize = fontSize;
     return label;
+}
+
+void CentredRow(engine::Node* node, float spacing) {
+    auto* row = node->AddComponent<engine::HorizontalLayoutGroup>();
+    row->spacing = spacing;
+    row->childAlignment = engine::TextAnchor::MiddleCenter;
+    row->childForceExpandWidth = false;
+    row->childForceExpandHeight = false;
 }
 
 engine::Tween PopupTween(engine::CanvasGroup* group, engine::Node* panel) {

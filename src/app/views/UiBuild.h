@@ -68,6 +68,9 @@ Pill PillButton(const std::string& name, engine::Node* parent, engine::Vec2 anch
 engine::Text* FittedLabel(engine::RectTransform* rect, int fontSize, engine::Color color,
                           engine::TextAnchor alignment = engine::TextAnchor::MiddleCenter);
 
+// Lays the node's active children out in a row, centred, `spacing` apart, at their own sizes.
+void CentredRow(engine::Node* node, float spacing);
+
 // The open tween of a window: played forwards it fades `group` in and grows `panel` to full size;
 // played backwards it closes the window again. The window takes the pointer only while it shows.
 engine::Tween PopupTween(engine::CanvasGroup* group, engine::Node* panel);

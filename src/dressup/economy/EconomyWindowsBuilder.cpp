@@ -39,12 +39,9 @@ BuySuit* SuitGroup(const std::string& name, engine::Node* parent, Vec2 position)
     auto* picture = ui::Placed("Image", root, {0.5f, 1}, {0, -kSuitPicture.y / 2}, kSuitPicture);
     ui::Decoration(picture, nullptr)->preserveAspect = true;
     auto* single = ui::Placed("single", root, {0.5f, 0}, {0, 55}, {kSuitPicture.x, 110});
-    const float step = kSuitPicture.x / kMemberThumbs;
+    ui::CentredRow(single->GetNode(), 10);
     for (int i = 0; i < kMemberThumbs; ++i) {
-        const float x = -kSuitPicture.x / 2 + step * (static_cast<float>(i) + 0.5f);
-        auto* cell = ui::Placed("Cell" + std::to_string(i), single->GetNode(), {0.5f, 0.5f}, {x, 0}, {104, 104});
-        engine::Node* frame = cell->GetNode();
-        auto* thumb = ui::Placed("Thumb", frame, {0.5f, 0.5f}, {0, 0}, {96, 96});
+        auto* thumb = ui::Placed("Thumb" + std::to_string(i), single->GetNode(), {0.5f, 0.5f}, {0, 0}, {96, 96});
         ui::Decoration(thumb, nullptr)->preserveAspect = true;
     }
     return suit;

@@ -48,10 +48,9 @@ engine::Node* TaoItemTemplate::Build(engine::Node* parent) {
     owned->GetNode()->SetActive(false);
 
     auto* single = ui::Placed("single", node, {0.5f, 1}, {0, -400}, {446, kThumb});
-    const float step = 446.0f / kMembers;
+    ui::CentredRow(single->GetNode(), 8);
     for (int i = 0; i < kMembers; ++i) {
-        const float x = -223 + step * (static_cast<float>(i) + 0.5f);
-        auto* thumb = ui::Placed("Thumb" + std::to_string(i), single->GetNode(), {0.5f, 0.5f}, {x, 0}, {kThumb, kThumb});
+        auto* thumb = ui::Placed("Thumb" + std::to_string(i), single->GetNode(), {0.5f, 0.5f}, {0, 0}, {kThumb, kThumb});
         ui::Decoration(thumb, nullptr)->preserveAspect = true;
     }
 
