@@ -2,13 +2,10 @@
 
 #include <spdlog/spdlog.h>
 
-#include <vector>
-
 #include "app/views/ViewMamager.h"
 #include "dressup/data/DataManager.h"
 #include "dressup/data/EventManager.h"
-#include "dressup/wardrobe/BodyItem.h"
-#include "dressup/wardrobe/BodySmallItem.h"
+#include "dressup/wardrobe/ClearDressup.h"
 #include "dressup/wardrobe/InitColor.h"
 #include "dressup/wardrobe/PlayerManager.h"
 #include "dressup/wardrobe/TaoItem.h"
@@ -18,33 +15,9 @@
 namespace dressup {
 namespace {
 
-// The body, back hair, clothes and front hair parts the doll always keeps.
-constexpr int kPermanentParts = 4;
-
 engine::Node* MainDoll() {
     PlayerManager* manager = PlayerManager::Instance.Get();
     return manager ? manager->PlayerTransform.Get() : nullptr;
-}
-
-// Takes every part but the permanent ones off the doll.
-void ClearExtraParts(engine::Node& doll) {
-    for (int i = kPermanentParts; i < doll.ChildCount(); ++i) engine::Object::Destroy(doll.GetChild(i));
-}
-
-bool DollShows(const engine::Node& doll, int itemId) {
-    for (int i = 0; i < doll.ChildCount(); ++i) {
-        const auto* part = doll.GetChild(i)->GetComponent<BodyItem>();
-        if (part != nullptr && part->myJsonObject && part->myJsonObject->dressupID == itemId) return true;
-    }
-    return false;
-}
-
-// Cells still marked as worn for items the doll no longer shows let go of their slot.
-void DeselectTakenOffCells(const engine::Node& doll) {
-    std::vector<BodySmallItem*> stale;
-    for (const auto& [slot, cell] : DataManager::Instance().BodyGridChongTu())
-        if (cell && cell->MyDataFormJson && !DollShows(doll, cell->MyDataFormJson->dressupID)) stale.push_back(cell.Get());
-    for (BodySmallItem* cell : stale) cell->OnClickButton();
 }
 
 }  // namespace
@@ -61,7 +34,11 @@ void WearAll::Wear() {
     if (doll == nullptr) return;
     if (app::ViewMamager* views = app::ViewMamager::instance.Get()) views->JumpToDress = true;
     if (InitColor* colours = InitColor::_instance.Get()) colours->ResetBodyColor();
-    ClearExtraParts(*doll);
+    // The coat stays; without the dressing view's clear button only the extra parts go.
+    if (ClearDressup* clear = ClearDressup::_instance.Get())
+        clear->OnClickClear(doll, false);
+    else
+        ClearDressup::CloneClear(doll);
     StartCoroutine(PutOnMembers());
 }
 
@@ -70,7 +47,6 @@ engine::Routine WearAll::PutOnMembers() {
     const auto* cell = GetNode()->GetComponentInParent<TaoItem>();
     engine::Node* doll = MainDoll();
     if (cell == nullptr || !cell->myTaoJsonObject || doll == nullptr) co_return;
-    DeselectTakenOffCells(*doll);
     const TaoJsonObject& suit = *cell->myTaoJsonObject;
     if (suit.dressType == 0) {
         auto& catalogue = DataManager::Instance().BodyJson();
