@@ -1,5 +1,6 @@
 // Base64 and the currency cipher, fed texts as the preference store could hold them. Any text
-// either decodes or is refused; what encodes decodes back to the same bytes.
+// either decodes or is refused, and only the one canonical text of some bytes decodes; what
+// encodes decodes back to the same bytes.
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <cstddef>
@@ -21,6 +22,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string text = input.ConsumeRemainingBytesAsString();
 
     const auto decoded = engine::Base64::Decode(text);
+    if (decoded) fuzzsupport::Require(engine::Base64::Encode(*decoded) == text, "only canonical Base64 decodes");
     const auto encoded = engine::Base64::Encode(text);
     fuzzsupport::Require(engine::Base64::Decode(encoded) == text, "Base64 decodes what it encodes");
 
