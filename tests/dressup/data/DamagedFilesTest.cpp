@@ -247,9 +247,9 @@ std::string CaseName(const ::testing::TestParamInfo<std::tuple<std::size_t, Harm
 // What can stand in a file's place. A folder or a link in a resource folder only hides that
 // resource: the game's own one is read instead.
 std::vector<Placement> PlacementsOf(const FileRow& row) {
-    if (row.resource) return {};
+    if (row.resource) return {Placement::Oversized};
     if (row.format == Format::Database) return {Placement::Folder, Placement::NoRights};
-    return {Placement::Folder};
+    return {Placement::Folder, Placement::Oversized, Placement::LinkOut, Placement::NoRights};
 }
 
 // Every file with every harm that applies to it: the database is a file of pages, not of text.
