@@ -11,7 +11,7 @@ import tempfile
 PREFS = "PlayerPrefs.sqlite"
 OWNED_LISTS = ("BodyJsonSave/BodyItemSave.json", "BodyJsonSave/TaoSave.json")
 # Files the game writes through a temporary file, which a kill can leave behind.
-TEMPORARY = re.compile(r"\.tmp-\d+-\d+$")
+TEMPORARY = re.compile(r"\.tmp-(\d+)-\d+$")
 # Names the game gives a file it could not read.
 SET_ASIDE = re.compile(r"\.unreadable\d*$|\.damaged-")
 PNG_START = b"\x89PNG\r\n\x1a\n"

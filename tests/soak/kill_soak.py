@@ -40,6 +40,7 @@ class Chain:
         self.where = collections.Counter()
         self.phase = "start"
         self.checked = 0
+        self.stale = []
 
     def confirm(self, game):
         """Asks the game for the saves and balances it holds; its answers are what it confirmed."""
@@ -57,6 +58,12 @@ class Chain:
             if answer.get("ok"):
                 prefs[key] = answer.get("value")
         self.files, self.prefs, self.settled = files, prefs, True
+        # A kill between a save's temporary file and its rename leaves the temporary file; the
+        # game tidies those of earlier runs away when it starts.
+        for name in datafolder.files(self.folder):
+            stamp = datafolder.TEMPORARY.search(name)
+            if stamp and stamp.group(1) != str(game.process.pid):
+                self.stale.append(name)
 
     def on_phase(self, phase):
         self.phase = phase
@@ -64,7 +71,9 @@ class Chain:
 
     def check(self):
         self.checked += 1
-        return datafolder.problems(self.folder) + datafolder.lost(self.files, self.prefs, self.folder, self.settled)
+        stale = [f"{name}: a temporary file of an earlier run is still there after a start" for name in self.stale]
+        self.stale = []
+        return stale + datafolder.problems(self.folder) + datafolder.lost(self.files, self.prefs, self.folder, self.settled)
 
     def session(self, log):
         """Plays until the kill; answers the game's exit code."""
