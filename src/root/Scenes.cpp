@@ -43,12 +43,12 @@ void RegisterScenes() {
     PUX_Cat::RegisterCatHouseTemplates();
 }
 
-void Boot(engine::App& app) {
+void Boot(engine::App& app, const std::string& firstScene) {
     engine::Tweens::Install(app);
     engine::Resources::Install(app);
     engine::Net::Install(app);
     RegisterScenes();
-    engine::SceneManager::LoadScene("Loading");
+    engine::SceneManager::LoadScene(firstScene);
 }
 
 }  // namespace app

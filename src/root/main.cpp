@@ -13,27 +13,19 @@
 
 #include <spdlog/sinks/stdout_color_sinks.h>
 
-#include "root/Scenes.h"
 #include "platform/automation/AutomationCommands.h"
 #include "platform/automation/AutomationDriver.h"
 #include "platform/automation/StdinReader.h"
 #include "platform/core/App.h"
-#include "platform/core/WallClock.h"
-#include "platform/device/Device.h"
 #include "platform/device/LaunchOptions.h"
-#include "platform/device/SystemLocale.h"
 #include "platform/io/AtomicFileWriter.h"
 #include "platform/io/DataFolder.h"
 #include "platform/io/DataFolderLock.h"
 #include "platform/io/PlayerPrefs.h"
-#include "platform/io/Resources.h"
 #include "platform/render/Capture.h"
 #include "platform/render/RenderBackend.h"
 #include "platform/render/RenderSystem.h"
-#include "platform/sdk/AdMediation.h"
-#include "platform/sdk/Analytics.h"
-#include "platform/sdk/TestAdBackend.h"
-#include "platform/world/Graphics.h"
+#include "root/Launch.h"
 
 namespace {
 
@@ -45,21 +37,6 @@ std::optional<LaunchOptions> Parse(int argc, char** argv) {
     if (!result.options)
         std::fprintf(stderr, "dresscat: %s\n%s", result.error.c_str(), std::string(LaunchOptions::Usage()).c_str());
     return result.options;
-}
-
-// The player's folders, the clock, the device and the stand-ins for outside services. After the
-// graphics, so the device reads the screen the window measured.
-void InstallServices(App& app, const LaunchOptions& options) {
-    if (!options.resources.empty()) {
-        std::vector<std::filesystem::path> roots = options.resources;
-        roots.insert(roots.end(), Resources::Roots().begin(), Resources::Roots().end());
-        Resources::SetRoots(std::move(roots));
-    }
-    if (options.fakeClock)
-        WallClock::Set(std::make_shared<FakeWallClock>(options.fakeClock->moment, options.fakeClock->utcOffset));
-    Device::Configure(options, SystemLocale::FromEnvironment());
-    AdMediation::Install(app, std::make_unique<TestAdBackend>(options.ads));
-    Analytics::Install(app);
 }
 
 bool HasDisplay() {
@@ -80,20 +57,10 @@ int Run(const LaunchOptions& options) {
     std::optional<AutomationDriver> driver;
     if (options.automation) driver.emplace().Install(app);
     AutomationCommands::SetScreenshotFolder(options.screenshotDir);
-    GraphicsOptions graphics;
-    graphics.headless = options.headless;
-    graphics.width = options.screenWidth;
-    graphics.height = options.screenHeight;
-    graphics.audio = !options.headless;
-    if (!Graphics::Install(app, graphics)) {
+    if (!app::Launch(app, options)) {
         if (!options.headless) ExplainHeadless();
         return 1;
     }
-    InstallServices(app, options);
-    // Headless runs step frames faster than a disk answers: reading at once keeps them repeatable.
-    Resources::SetLoadInBackground(!options.headless);
-    app::Boot(app);
-    app.Step(0);
     if (driver && options.headless) {
         driver->RunHeadless(app, std::cin);
         return 0;

@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "root/Scenes.h"
+#include "root/Launch.h"
 #include "cathouse/core/EventCenter.h"
 #include "cathouse/core/PUX_DataManager.h"
 #include "cathouse/core/PUX_GameManager.h"
@@ -64,18 +64,17 @@ protected:
         std::filesystem::remove_all(folder_, ec);
     }
 
-    // Starts the game and replaces the splash with the cat house; `frames` lets the start-up run.
+    // Starts the game straight into the cat house; `frames` lets the start-up run.
     void GoToCatHouse(int frames = 30, int width = 540, int height = 960) {
         app_.reset();
         PUX_Cat::EventCenter::RemoveAll();
         app_ = std::make_unique<engine::App>();
-        engine::GraphicsOptions graphics;
-        graphics.width = width;
-        graphics.height = height;
-        graphics.audio = false;
-        ASSERT_TRUE(engine::Graphics::Install(*app_, graphics));
-        app::Boot(*app_);
-        engine::SceneManager::LoadScene("PUX");
+        engine::LaunchOptions options;
+        options.headless = true;
+        options.screenWidth = width;
+        options.screenHeight = height;
+        options.language = engine::SystemLanguage::English;
+        ASSERT_TRUE(app::Launch(*app_, options, "PUX"));
         Step(frames);
     }
 

@@ -8,7 +8,7 @@
 #include <optional>
 #include <string>
 
-#include "root/Scenes.h"
+#include "root/Launch.h"
 #include "app/loading/Loading.h"
 #include "app/loading/TextManager.h"
 #include "dressup/data/DataManager.h"
@@ -60,18 +60,15 @@ protected:
         Quit();
         app_ = std::make_unique<engine::App>();
         engine::PlayerPrefs::Open(folder_);
-        engine::GraphicsOptions graphics;
-        graphics.audio = false;
-        graphics.width = screenWidth;
-        graphics.height = screenHeight;
-        ASSERT_TRUE(engine::Graphics::Install(*app_, graphics));
         engine::LaunchOptions options;
         options.headless = true;
+        options.screenWidth = screenWidth;
+        options.screenHeight = screenHeight;
+        options.ads = adsMode;
         options.language = language.value_or(engine::SystemLanguage::English);
-        engine::Device::Configure(options, "en_US.UTF-8");
-        engine::AdMediation::Install(*app_, std::make_unique<engine::TestAdBackend>(adsMode, videoSeconds));
-        engine::Analytics::Install(*app_);
-        app::Boot(*app_);
+        ASSERT_TRUE(app::Launch(*app_, options));
+        // The adverts' length is the tests' own; the ad back end is handed over at "Start".
+        engine::AdMediation::SetCurrent(std::make_unique<engine::TestAdBackend>(adsMode, videoSeconds));
         for (int i = 0; i < 200 && engine::SceneManager::ActiveSceneName() != "Start"; ++i) Step();
         ASSERT_EQ(engine::SceneManager::ActiveSceneName(), "Start");
     }
