@@ -4,8 +4,8 @@
 cmake_minimum_required(VERSION 3.25)
 
 file(REMOVE_RECURSE ${WORK})
-file(MAKE_DIRECTORY ${WORK})
-set(shot ${WORK}/dressing.png)
+file(MAKE_DIRECTORY ${WORK}/data)
+set(shot ${WORK}/data/dressing.png)
 file(READ ${SESSION} requests)
 string(REPLACE "@SHOT@" "${shot}" requests "${requests}")
 file(WRITE ${WORK}/session.jsonl "${requests}")
