@@ -5,7 +5,7 @@
 #include "cathouse/core/PUX_DataManager.h"
 #include "cathouse/core/PUX_Item.h"
 #include "cathouse/core/PUX_ItemManger.h"
-#include "cathouse/core/PUX_Sound.h"
+#include "cathouse/core/AudioCtr.h"
 #include "cathouse/core/PUX_Tips.h"
 #include "cathouse/core/PanelController.h"
 #include "platform/tween/Tweens.h"
@@ -139,7 +139,7 @@ void PUX_Ball::Drop(engine::Vec2 screen) {
         CompoundLv(other->GetNode(), [merged] {
             if (!merged || PUX_DataManager::OnClose) return;
             merged->UpLv();
-            PUX_Sound::Play("compound");
+            AudioCtr::Effect("compound");
         });
         return;
     }
@@ -156,7 +156,7 @@ void PUX_Ball::Drop(engine::Vec2 screen) {
         DeleteIconAni(board->DeleteIcon());
         source->Delete();
         source->SetUpNull();
-        PUX_Sound::Play("DelectCoin");
+        AudioCtr::Effect("DelectCoin");
     }
 }
 

@@ -11,7 +11,7 @@
 #include "cathouse/core/PUX_Extension.h"
 #include "cathouse/core/PUX_ItemManger.h"
 #include "cathouse/core/PUX_Look.h"
-#include "cathouse/core/PUX_Sound.h"
+#include "cathouse/core/AudioCtr.h"
 #include "cathouse/core/PUX_Tips.h"
 #include "cathouse/core/PanelController.h"
 #include "platform/core/WallClock.h"
@@ -227,7 +227,7 @@ bool PUX_StoreCubeItem::Buy(bool storeBox) {
             Grow();
             if (!storeBox) {
                 PUX_ItemManger* board = PUX_ItemManger::_instance.Get();
-                PUX_Sound::Play("cat" + std::to_string(board ? board->Random(1, 4) : 1), 0.3f);
+                AudioCtr::Effect("cat" + std::to_string(board ? board->Random(1, 4) : 1), 0.3f);
             }
             return lastResult = true;
         case MoneyType::lockType: return lastResult = false;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/views/CloudCurtain.h"
+#include "cathouse/core/AudioCtr.h"
 #include "cathouse/core/PUX_CellTemplate.h"
 #include "cathouse/core/PUX_GameManager.h"
 #include "cathouse/core/PUX_StoreTemplates.h"
@@ -44,6 +45,7 @@ void BuildPUXScene() {
     app::CloudCurtain::Build(clouds, "Close");
 
     driver->AddComponent<PUX_GameManager>();
+    engine::Node::Create("AudioCtr")->AddComponent<AudioCtr>();
 }
 
 }  // namespace PUX_Cat
