@@ -17,6 +17,10 @@ public:
     engine::Ref<engine::Text> diamondText;
     engine::Ref<engine::Text> levelText;
     engine::Ref<engine::Text> secText;
+    engine::Ref<engine::Text> earningsText;
+    engine::Ref<engine::Text> speedText;
+    // The experience bar: its fill is the fraction of the level done.
+    engine::Ref<engine::Image> expBar;
 
     bool OpenChangePre() const override { return false; }
     bool CloseChangePre() const override { return false; }
@@ -34,6 +38,9 @@ public:
     void OnLevel(int level);
     // The board's income per second.
     void OnSec(std::string shown);
+    void OnEarnings(float factor);
+    void OnSpeed(float factor);
+    void OnExp(float exp);
 
 protected:
     void Create() override;

@@ -95,6 +95,21 @@ engine::Node* BuildMainPanel(engine::Node* parent) {
     panel->secText = ui::Label(sec, "", 34, PUX_Look::kInk);
     panel->secText->raycastTarget = false;
 
+    auto* bar = ui::Placed("LV", uiNode, {0.5f, 1}, {0, -190}, {200, 22});
+    ui::Decoration(bar, nullptr, PUX_Look::kCream);
+    auto* fill = ui::Stretched("Scrollbar", bar->GetNode());
+    panel->expBar = ui::Decoration(fill, nullptr, PUX_Look::kHoney);
+    panel->expBar->type = engine::Image::Type::Filled;
+    panel->expBar->fillAmount = 0;
+    auto percent = [&](const char* name, float x) {
+        auto* line = ui::Placed(name, uiNode, {1, 1}, {x, -190}, {190, 46});
+        engine::Text* text = ui::Label(ui::Stretched("Text", line->GetNode()), "", 28, PUX_Look::kInk);
+        text->raycastTarget = false;
+        return text;
+    };
+    panel->earningsText = percent("Earnings", -305);
+    panel->speedText = percent("Speed", -110);
+
     for (const Group& group : kGroups) ui::Stretched(group.name, uiNode);
     for (const PUX_MainPanelButtons::Entry& entry : PUX_MainPanelButtons::Entries()) AddButton(uiNode, entry);
 

@@ -42,6 +42,12 @@ TEST_F(CatHouseSceneTest, TheSceneOpensOnTheMainPanelWithEveryPanelBuiltAndTheTa
     EXPECT_TRUE(data.GamePool().cache.contains("BlickEffect"));
     EXPECT_EQ(TextOf(std::string(kMain) + "Coin/OwnCoin"), "20.00K");
     EXPECT_EQ(TextOf(std::string(kMain) + "Level/Text"), "Lv.1");
+    EXPECT_EQ(TextOf(std::string(kMain) + "Earnings/Text"), "Earnings 100%");
+    EXPECT_EQ(TextOf(std::string(kMain) + "Speed/Text"), "Speed 100%");
+    data.GameData().SetEarningsTimes(300);
+    data.GameData().SetLv(3);
+    EXPECT_EQ(TextOf(std::string(kMain) + "Earnings/Text"), "Earnings 500%");
+    EXPECT_EQ(TextOf(std::string(kMain) + "Level/Text"), "Lv.3");
 }
 
 TEST_F(CatHouseSceneTest, TheBackKeyClosesTheTopPanelAndLeavesTheMainPanelAlone) {
