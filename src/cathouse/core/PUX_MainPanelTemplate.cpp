@@ -96,19 +96,19 @@ engine::Node* BuildMainPanel(engine::Node* parent) {
     panel->secText->raycastTarget = false;
 
     auto* bar = ui::Placed("LV", uiNode, {0.5f, 1}, {0, -190}, {200, 22});
-    ui::Decoration(bar, nullptr, PUX_Look::kCream);
+    ui::Decoration(bar, ui::Art("UI/Static/loading_bar_bg"));
     auto* fill = ui::Stretched("Scrollbar", bar->GetNode());
-    panel->expBar = ui::Decoration(fill, nullptr, PUX_Look::kHoney);
+    panel->expBar = ui::Decoration(fill, ui::Art("UI/Static/loading_bar"));
     panel->expBar->type = engine::Image::Type::Filled;
     panel->expBar->fillAmount = 0;
     auto percent = [&](const char* name, float x) {
-        auto* line = ui::Placed(name, uiNode, {1, 1}, {x, -190}, {190, 46});
-        engine::Text* text = ui::Label(ui::Stretched("Text", line->GetNode()), "", 28, PUX_Look::kInk);
+        auto* line = ui::Placed(name, uiNode, {1, 1}, {x, -190}, {230, 46});
+        engine::Text* text = ui::Label(ui::Stretched("Text", line->GetNode()), "", 26, PUX_Look::kInk);
         text->raycastTarget = false;
         return text;
     };
-    panel->earningsText = percent("Earnings", -305);
-    panel->speedText = percent("Speed", -110);
+    panel->earningsText = percent("Earnings", -350);
+    panel->speedText = percent("Speed", -125);
 
     for (const Group& group : kGroups) ui::Stretched(group.name, uiNode);
     for (const PUX_MainPanelButtons::Entry& entry : PUX_MainPanelButtons::Entries()) AddButton(uiNode, entry);
