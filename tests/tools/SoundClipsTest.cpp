@@ -162,7 +162,7 @@ TEST_F(SoundClipsTest, EveryClipTheCodePlaysIsInTheTable) {
     std::set<std::string> listed;
     for (const auto& spec : Table()) listed.insert(spec.path);
     const std::regex load(R"re(AudioClip::Load\("([^"]+)"\))re");
-    const std::regex effect(R"re((PlayAudioEffect|PlayBGaudio|PUX_Sound::Play)\("([^"]+)"\s*(\+?))re");
+    const std::regex effect(R"re((PlayAudioEffect|PlayBGaudio|AudioCtr::Effect)\("([^"]+)"\s*(\+?))re");
     std::set<std::string> played;
     for (const auto& entry : fs::recursive_directory_iterator(fs::path(DRESSCAT_SOURCE_DIR) / "src")) {
         if (entry.path().extension() != ".cpp" && entry.path().extension() != ".h") continue;
