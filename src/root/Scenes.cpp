@@ -5,6 +5,7 @@
 #include "cathouse/features/PUX_Scene.h"
 #include "dressup/data/EventManager.h"
 #include "dressup/economy/EconomyTemplates.h"
+#include "dressup/economy/RatingTemplates.h"
 #include "dressup/room/RoomTemplates.h"
 #include "dressup/wardrobe/WardrobeTemplates.h"
 #include "platform/core/App.h"
@@ -40,6 +41,7 @@ void RegisterScenes() {
     dressup::RegisterWardrobeTemplates();
     dressup::RegisterRoomTemplates();
     dressup::RegisterEconomyTemplates();
+    dressup::RegisterRatingTemplates();
     PUX_Cat::RegisterCatHouseTemplates();
 }
 

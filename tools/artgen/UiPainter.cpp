@@ -222,6 +222,37 @@ std::vector<NamedSvg> UiPainter::Sprites() const {
     out.push_back({"UI/Static/diamond", One(96, 96, diamond)});
     out.push_back({"StaticImage/Gold", One(96, 96, coin)});
     out.push_back({"StaticImage/Diamond", One(96, 96, diamond)});
+
+    // The rating stars: an empty socket and the gold mark laid over it.
+    Drawing socket, mark;
+    socket.Polygon(Star(64, 68, 58, 25), Filled(Colour::Hex("efe4ee"), Tint::None, 4));
+    mark.Polygon(Star(64, 70, 58, 25), Flat(Colour::Hex("e0a640")));
+    mark.Polygon(Star(64, 66, 58, 25), Style{mark.LinearGradient({{0, Colour::Hex("ffe58f")}, {1, kGold}}, 0, 0, 0, 1), Colour::Hex("d9a23f").Css(), 4});
+    out.push_back({"UI/Static/star_socket", One(128, 128, socket)});
+    out.push_back({"UI/Static/star", One(128, 128, mark)});
+
+    // The contact channels' round icons.
+    const auto icon = [](const Colour& c) {
+        Drawing d;
+        d.Circle(48, 50, 44, Flat(c.Darker(0.2)));
+        d.Circle(48, 46, 44, Filled(c, Tint::None, 3));
+        return d;
+    };
+    const auto line = Stroked(kWhite, 6);
+    Drawing mail = icon(kPink);
+    mail.Rect(22, 28, 52, 36, 6, Style{kWhite.Css(), kDeepPink.Css(), 3});
+    mail.Path("M24 32L48 50L72 32", Stroked(kDeepPink, 4));
+    out.push_back({"Sprite/contact_mail", One(96, 96, mail)});
+    Drawing web = icon(kMint);
+    web.Circle(48, 46, 26, line);
+    web.Ellipse(48, 46, 11, 26, line);
+    web.Line(22, 46, 74, 46, line);
+    out.push_back({"Sprite/contact_web", One(96, 96, web)});
+    Drawing chat = icon(kLilac);
+    chat.Rect(20, 24, 56, 36, 14, Flat(kWhite));
+    chat.Polygon({{32, 56}, {30, 72}, {46, 58}}, Flat(kWhite));
+    for (double x : {36.0, 48.0, 60.0}) chat.Circle(x, 42, 4, Flat(kLilac.Darker(0.2)));
+    out.push_back({"Sprite/contact_chat", One(96, 96, chat)});
     return out;
 }
 

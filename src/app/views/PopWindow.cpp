@@ -13,7 +13,10 @@ void PopWindow::OnOpen(int number) {
 
 void PopWindow::OnOpen(const std::string& text) {
     GetNode()->SetActive(true);
-    if (TipText) TipText->SetText(text);
+    if (TipText) {
+        if (auto font = TextManager::Instance().CurrentFont) TipText->font = font;
+        TipText->SetText(text);
+    }
     Show();
 }
 

@@ -3,6 +3,7 @@
 #include "app/loading/Loading.h"
 #include "dressup/data/Archive.h"
 #include "dressup/data/JsonManager.h"
+#include "dressup/economy/GoodTimeJudge.h"
 #include "dressup/wardrobe/PlayerManager.h"
 #include "platform/core/Node.h"
 #include "platform/core/Scene.h"
@@ -18,10 +19,10 @@ void FinalStep() {
         engine::Analytics::Track("GameEvent_FirstEnter");
     }
     if (!dressup::Archive::GetAppearGood()) {
-        // The rating timer of the rating prompt goes here once that prompt exists; the object
-        // already survives scene changes.
-        if (engine::SceneManager::KeptScene().FindRoot("TotalTime") == nullptr)
-            engine::SceneManager::DontDestroyOnLoad(engine::Node::Create("TotalTime"));
+        // A second timer removes itself, so a return from the cat house keeps the first one's count.
+        engine::Node* timer = engine::Node::Create("TotalTime");
+        engine::SceneManager::DontDestroyOnLoad(timer);
+        timer->AddComponent<dressup::GoodTimeJudge>();
     }
     dressup::PlayerManager::isAppear = true;
 }

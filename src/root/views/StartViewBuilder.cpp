@@ -6,6 +6,7 @@
 #include "app/views/UiBuild.h"
 #include "app/views/ViewPositionHelp.h"
 #include "dressup/economy/CoinUI.h"
+#include "dressup/economy/OpenContactBtn.h"
 #include "dressup/wardrobe/ClearDressupData.h"
 #include "platform/world/AudioSource.h"
 
@@ -75,6 +76,13 @@ void MusicSwitch(engine::Node* parent) {
     audio->Close = ui::Art("UI/Static/toggle_off");
 }
 
+// The round button under the music switch that opens the contact panel.
+void ContactButton(engine::Node* parent) {
+    auto* rect = ui::Placed("OpenContactBtn", parent, {1, 1}, {-110, -215}, {120, 120});
+    ui::MakeButton(ui::Picture(rect, ui::Art("Sprite/contact_mail")));
+    rect->GetNode()->AddComponent<dressup::OpenContactBtn>();
+}
+
 }  // namespace
 
 StartGameView* StartViewBuilder::Build(engine::Node* views, StartSceneParts& parts) {
@@ -100,6 +108,7 @@ StartGameView* StartViewBuilder::Build(engine::Node* views, StartSceneParts& par
     view->ShopImage->GetNode()->AddComponent<OpenStoreButton>();
     view->CatButton = CatHouseButton(content->GetNode(), *view, parts);
     MusicSwitch(content->GetNode());
+    ContactButton(content->GetNode());
     BalanceBadge<dressup::CoinUI>("CoinUI", content->GetNode(), -100, "UI/Static/coin");
     BalanceBadge<dressup::DiamondUI>("DiamondUI", content->GetNode(), -200, "UI/Static/diamond");
     return view;
