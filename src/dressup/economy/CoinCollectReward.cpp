@@ -60,8 +60,9 @@ void CoinCollectReward::Awake() {
 
 void CoinCollectReward::Show(bool show) {
     GetNode()->SetLocalScale(show ? engine::Vec3{1, 1, 1} : engine::Vec3{0, 0, 1});
-    // A shrunk panel must not take the taps meant for what lies below.
+    // A shrunk panel must neither take the taps meant for what lies below nor leave a pixel on screen.
     if (auto* group = GetComponent<engine::CanvasGroup>()) {
+        group->alpha = show ? 1.0f : 0.0f;
         group->blocksRaycasts = show;
         group->interactable = show;
     }
