@@ -113,7 +113,7 @@ engine::Node* BuildContactItem(engine::Node* parent) {
     auto* under = ui::Placed("underLine", node, {0, 0.5f}, {0, 0}, {570, 90});
     under->SetPivot({0, 0.5f});
     under->SetAnchoredPosition(ContactPanel::kLinkPosition);
-    ui::Decoration(ui::Spanned("Line", under->GetNode(), {0, 0}, {1, 0}, {0, 2}, {0, 6}), nullptr, ui::kPlum);
+    ui::Decoration(ui::Spanned("Line", under->GetNode(), {0, 0}, {1, 0}, {0, -5}, {0, -1}), nullptr, ui::kPlum);
     auto* underLine = node->AddComponent<UnderLine>();
     underLine->linkText = linkText;
     underLine->lineImage = under;

@@ -11,6 +11,8 @@ void UnderLine::Refresh() {
     if (Type_ == 1) {
         if (!lineImage) return;
         lineImage->SetSizeWithCurrentAnchors(engine::RectTransform::Axis::Horizontal, width);
+        // As tall as the text, so the line drawn along its bottom sits right under the last line.
+        lineImage->SetSizeWithCurrentAnchors(engine::RectTransform::Axis::Vertical, linkText->PreferredHeight());
         return;
     }
     if (!lineText) return;
