@@ -23,6 +23,7 @@
 #include "platform/io/DataFolderLock.h"
 #include "platform/io/PlayerPrefs.h"
 #include "platform/render/Capture.h"
+#include "platform/render/PictureDiskCache.h"
 #include "platform/render/RenderBackend.h"
 #include "platform/render/RenderSystem.h"
 #include "root/Launch.h"
@@ -117,6 +118,8 @@ int main(int argc, char** argv) {
     // The data folder is this process's alone while it runs; only then may its stray temporary
     // files be taken for leftovers of a killed run.
     if (options->dataDir) DataFolder::SetPath(*options->dataDir);
+    // Pictures rasterised by one run serve the next (tests and benchmarks choose their own).
+    if (auto cache = PictureDiskCache::DefaultFolder()) PictureDiskCache::SetFolder(*cache);
     std::string error;
     const auto lock = DataFolderLock::Acquire(DataFolder::Path(), error);
     if (!lock) {

@@ -55,9 +55,8 @@ engine::Vec2 RoomItem::PixelSize() {
                 line.y * static_cast<float>(DataManager::height()) / 1920.0f};
     }
     engine::SpriteRenderer* renderer = MyImage();
-    if (renderer == nullptr || !renderer->sprite || renderer->sprite->GetTexture() == nullptr) return {};
-    const engine::Texture* texture = renderer->sprite->GetTexture();
-    return {static_cast<float>(texture->Width()), static_cast<float>(texture->Height())};
+    if (renderer == nullptr || !renderer->sprite || !renderer->sprite->HasPixels()) return {};
+    return renderer->sprite->PixelSize();
 }
 
 void RoomItem::AutoSetPosAndScale() {

@@ -5,6 +5,8 @@
 #include <exception>
 #include <vector>
 
+#include "platform/core/TreeVersion.h"
+
 namespace engine {
 namespace {
 
@@ -47,6 +49,7 @@ bool Component::IsActiveAndEnabled() const { return enabled_ && !destroyed_ && n
 void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;
     enabled_ = enabled;
+    TreeVersion::Bump();
     if (destroyed_ || !awoken_ || !node_->ActiveInHierarchy()) return;
     if (enabled && !enableDelivered_) {
         enableDelivered_ = true;

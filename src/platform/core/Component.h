@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 
 #include "platform/core/Invoke.h"
@@ -14,8 +15,22 @@ namespace engine {
 // Update and LateUpdate every frame, OnDisable on deactivation, OnDestroy once at the end.
 class Component : public Object {
 public:
+    // Roles the engine's per-frame passes look components up by, as bits, instead of casting
+    // every component of every node.
+    enum Role : std::uint32_t {
+        kRectTransform = 1u << 0,
+        kGraphic = 1u << 1,
+        kLayoutController = 1u << 2,
+        kContentSizeFitter = 1u << 3,
+        kCanvas = 1u << 4,
+        kCanvasGroup = 1u << 5,
+        kRectMask = 1u << 6,
+    };
+
     Component() = default;
     ~Component() override;
+
+    std::uint32_t Roles() const { return roles_; }
 
     Node* GetNode() const { return node_; }
     const std::string& Name() const;
@@ -55,12 +70,15 @@ public:
 
 protected:
     void DestroySelf() override;
+    // Called from the constructors of the classes that fill a role.
+    void AddRoles(std::uint32_t roles) { roles_ |= roles; }
 
 private:
     friend class Node;
     friend class Lifecycle;
 
     Node* node_ = nullptr;
+    std::uint32_t roles_ = 0;
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;

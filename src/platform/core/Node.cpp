@@ -8,6 +8,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneManager.h"
+#include "platform/core/TreeVersion.h"
 
 namespace engine {
 
@@ -27,6 +28,7 @@ Node* Node::Create(std::string name, Node* parent) {
         node->scene_ = &scene;
         scene.roots_.push_back(std::move(owned));
     }
+    TreeVersion::Bump();
     return node;
 }
 
@@ -38,6 +40,7 @@ bool Node::ActiveInHierarchy() const {
 
 void Node::SetActive(bool active) {
     if (activeSelf_ == active) return;
+    TreeVersion::Bump();
     const bool was = ActiveInHierarchy();
     activeSelf_ = active;
     const bool now = ActiveInHierarchy();
@@ -94,6 +97,7 @@ void Node::SetSiblingIndex(int index) {
     const int last = static_cast<int>(list.size()) - 1;
     const int to = std::clamp(index, 0, last);
     if (from == to) return;
+    TreeVersion::Bump();
     auto owned = std::move(list[static_cast<std::size_t>(from)]);
     list.erase(list.begin() + from);
     list.insert(list.begin() + to, std::move(owned));
@@ -120,6 +124,7 @@ std::unique_ptr<Node> Node::Release() {
     auto owned = std::move(*it);
     list.erase(it);
     parent_ = nullptr;
+    TreeVersion::Bump();
     return owned;
 }
 
@@ -129,6 +134,7 @@ void Node::AdoptChild(std::unique_ptr<Node> child, int index) {
     raw->SetSceneRecursive(scene_);
     const auto at = std::clamp(index, 0, ChildCount());
     children_.insert(children_.begin() + at, std::move(child));
+    TreeVersion::Bump();
 }
 
 void Node::SetSceneRecursive(Scene* scene) {
@@ -187,11 +193,27 @@ void Node::Attach(std::unique_ptr<Component> component) {
     Component* raw = component.get();
     raw->node_ = this;
     components_.push_back(std::move(component));
+    UpdateRoles();
+    TreeVersion::Bump();
     Lifecycle::Attached(raw);
 }
 
 void Node::DetachComponent(Component* component) {
     std::erase_if(components_, [component](const auto& c) { return c.get() == component; });
+    UpdateRoles();
+    TreeVersion::Bump();
+}
+
+void Node::UpdateRoles() {
+    roles_ = 0;
+    for (const auto& c : components_) roles_ |= c->Roles();
+}
+
+Component* Node::ComponentWithRole(std::uint32_t role) const {
+    if ((roles_ & role) == 0) return nullptr;
+    for (const auto& c : components_)
+        if (c->Roles() & role) return c.get();
+    return nullptr;
 }
 
 void Node::CollectComponents(std::vector<Ref<Component>>& out, bool onlyActive) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -108,6 +109,10 @@ public:
         return nullptr;
     }
     const std::vector<std::unique_ptr<Component>>& Components() const { return components_; }
+    // The first component filling a role (Component::Role); null when none does.
+    Component* ComponentWithRole(std::uint32_t role) const;
+    // Whether any component of this node fills one of the roles.
+    bool HasRole(std::uint32_t roles) const { return (roles_ & roles) != 0; }
 
 protected:
     void DestroySelf() override;
@@ -144,6 +149,8 @@ private:
     Vec3 localEuler_;
     Vec3 localScale_ = Vec3::One();
     bool destroying_ = false;
+    std::uint32_t roles_ = 0;  // every role of the components, or-ed
+    void UpdateRoles();
 };
 
 }  // namespace engine

@@ -36,6 +36,7 @@ std::shared_ptr<Texture> DrawAndRead(int width, int height, Texture::Format form
         return nullptr;
     }
     Painter painter(renderer, backend->Epoch(), width, height);
+    painter.SetExactPictures(true);
     painter.Clear(Color::Black());
     draw(painter);
     SDL_Surface* surface = texture->Surface();

@@ -7,6 +7,7 @@
 #include <numbers>
 
 #include "platform/render/RenderTexture.h"
+#include "platform/render/Sprite.h"
 #include "platform/render/Texture.h"
 
 namespace engine {
@@ -45,9 +46,12 @@ void Painter::Clear(Color color) {
 }
 
 bool Painter::Visible(Vec2 center, float radius) const {
-    if (!clips_.empty() && (clips_.back().width <= 0 || clips_.back().height <= 0)) return false;
-    return center.x + radius >= 0 && center.y + radius >= 0 && center.x - radius <= static_cast<float>(width_) &&
-           center.y - radius <= static_cast<float>(height_);
+    // `center` is in SDL coordinates, like the clip rectangles.
+    Rect limit{0, 0, static_cast<float>(width_), static_cast<float>(height_)};
+    if (!clips_.empty()) limit = Intersect(limit, clips_.back());
+    if (limit.width <= 0 || limit.height <= 0) return false;
+    return center.x + radius >= limit.x && center.y + radius >= limit.y && center.x - radius <= limit.x + limit.width &&
+           center.y - radius <= limit.y + limit.height;
 }
 
 void Painter::DrawTexture(Texture& texture, const Rect& source, const Affine2D& localToScreen, const Rect& local,
@@ -64,8 +68,7 @@ void Painter::DrawRenderTexture(RenderTexture& texture, const Rect& source, cons
     if (sdl != nullptr) DrawSdl(sdl, source, localToScreen, local, tint, false, false);
 }
 
-void Painter::DrawSdl(SDL_Texture* texture, const Rect& source, const Affine2D& m, const Rect& local, Color tint,
-                      bool flipX, bool flipY) {
+bool Painter::Place(const Affine2D& m, const Rect& local, bool flipX, bool flipY, Placement& out) const {
     // Corners of the local rectangle that the texture's top-left, top-right and bottom-left land on.
     const float left = flipX ? local.x + local.width : local.x;
     const float right = flipX ? local.x : local.x + local.width;
@@ -75,30 +78,59 @@ void Painter::DrawSdl(SDL_Texture* texture, const Rect& source, const Affine2D& 
         const Vec2 p = m.Apply({x, y});
         return Vec2{p.x, static_cast<float>(height_) - p.y};
     };
-    const Vec2 origin = toSdl(left, top);
-    const Vec2 u = toSdl(right, top) - origin;
-    const Vec2 v = toSdl(left, bottom) - origin;
+    out.origin = toSdl(left, top);
+    out.u = toSdl(right, top) - out.origin;
+    out.v = toSdl(left, bottom) - out.origin;
     // Sizes a hair off whole pixels (float camera maths) would send the software renderer down
     // its slow stretching path.
-    const float w = SnapToPixel(u.Length());
-    const float h = SnapToPixel(v.Length());
-    if (w < 0.01f || h < 0.01f) return;
-    const Vec2 center = origin + (u + v) * 0.5f;
-    if (!Visible(center, (w + h) * 0.5f)) return;
+    out.width = SnapToPixel(out.u.Length());
+    out.height = SnapToPixel(out.v.Length());
+    if (out.width < 0.01f || out.height < 0.01f) return false;
+    out.center = out.origin + (out.u + out.v) * 0.5f;
+    return Visible(out.center, (out.width + out.height) * 0.5f);
+}
 
+void Painter::DrawPlaced(SDL_Texture* texture, const Rect& source, const Placement& at, Color tint) {
     const SDL_Color c = ToSdl(tint);
     SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(texture, c.a);
-    const SDL_Rect src{static_cast<int>(source.x), static_cast<int>(source.y), static_cast<int>(source.width),
-                       static_cast<int>(source.height)};
-    const SDL_FRect dst{SnapToPixel(center.x - w * 0.5f), SnapToPixel(center.y - h * 0.5f), w, h};
-    const float angle = std::atan2(u.y, u.x) * 180.0f / std::numbers::pi_v<float>;
-    const bool mirrored = u.x * v.y - u.y * v.x < 0;
+    const SDL_Rect src{static_cast<int>(std::lround(source.x)), static_cast<int>(std::lround(source.y)),
+                       static_cast<int>(std::lround(source.width)), static_cast<int>(std::lround(source.height))};
+    const SDL_FRect dst{SnapToPixel(at.center.x - at.width * 0.5f), SnapToPixel(at.center.y - at.height * 0.5f), at.width,
+                        at.height};
+    const float angle = std::atan2(at.u.y, at.u.x) * 180.0f / std::numbers::pi_v<float>;
+    const bool mirrored = at.u.x * at.v.y - at.u.y * at.v.x < 0;
     if (!mirrored && std::fabs(angle) < 0.01f) {
         SDL_RenderCopyF(renderer_, texture, &src, &dst);
         return;
     }
     SDL_RenderCopyExF(renderer_, texture, &src, &dst, angle, nullptr, mirrored ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
+}
+
+void Painter::DrawSdl(SDL_Texture* texture, const Rect& source, const Affine2D& m, const Rect& local, Color tint,
+                      bool flipX, bool flipY) {
+    Placement at;
+    if (Place(m, local, flipX, flipY, at)) DrawPlaced(texture, source, at, tint);
+}
+
+void Painter::DrawSprite(Sprite& sprite, const Rect& source, const Affine2D& m, const Rect& local, Color tint,
+                         bool flipX, bool flipY) {
+    if (tint.a <= 0.0f || source.width <= 0 || source.height <= 0) return;
+    Placement at;
+    // Only what lands on the target is rasterised or uploaded.
+    if (!Place(m, local, flipX, flipY, at)) return;
+    const Rect& whole = sprite.TextureRect();
+    const Vec2 shown{at.width * whole.width / source.width, at.height * whole.height / source.height};
+    const Sprite::Shown picture = sprite.ForShownSize(shown, exactPictures_);
+    if (picture.texture == nullptr) return;
+    drewApproximately_ = drewApproximately_ || picture.approximate;
+    SDL_Texture* sdl = picture.texture->Upload(renderer_, epoch_);
+    if (sdl == nullptr) return;
+    const float sx = picture.rect.width / whole.width;
+    const float sy = picture.rect.height / whole.height;
+    const Rect scaled{picture.rect.x + (source.x - whole.x) * sx, picture.rect.y + (source.y - whole.y) * sy,
+                      source.width * sx, source.height * sy};
+    DrawPlaced(sdl, scaled, at, tint);
 }
 
 void Painter::FillRect(const Affine2D& m, const Rect& local, Color color) {

@@ -12,6 +12,7 @@ namespace engine {
 
 class Texture;
 class RenderTexture;
+class Sprite;
 
 // A corner of a triangle strip in screen coordinates, for trails and particles.
 struct ColoredVertex {
@@ -35,6 +36,10 @@ public:
     // Draws `source` (pixels, row 0 at the top) of the texture stretched over `local`.
     void DrawTexture(Texture& texture, const Rect& source, const Affine2D& localToScreen, const Rect& local,
                      Color tint, bool flipX = false, bool flipY = false);
+    // Draws `source` (in the sprite's own pixels) of a sprite over `local`; vector art is drawn
+    // from a rasterisation at the size it covers on the target.
+    void DrawSprite(Sprite& sprite, const Rect& source, const Affine2D& localToScreen, const Rect& local, Color tint,
+                    bool flipX = false, bool flipY = false);
     void DrawRenderTexture(RenderTexture& texture, const Rect& source, const Affine2D& localToScreen,
                            const Rect& local, Color tint);
     void FillRect(const Affine2D& localToScreen, const Rect& local, Color color);
@@ -47,7 +52,21 @@ public:
     // The current limit in screen coordinates.
     Rect ClipRect() const;
 
+    // On: vector art is rasterised at exactly the drawn size even while that size changes (for
+    // frames that are read back, like screenshots).
+    void SetExactPictures(bool exact) { exactPictures_ = exact; }
+    // Whether a picture was drawn from a rasterisation of another size (the next frame should
+    // draw again, once the size holds still).
+    bool DrewApproximately() const { return drewApproximately_; }
+
 private:
+    // Where a local rectangle lands on the target, in SDL coordinates.
+    struct Placement {
+        Vec2 origin, u, v, center;
+        float width = 0, height = 0;
+    };
+    bool Place(const Affine2D& localToScreen, const Rect& local, bool flipX, bool flipY, Placement& out) const;
+    void DrawPlaced(SDL_Texture* texture, const Rect& source, const Placement& at, Color tint);
     void DrawSdl(SDL_Texture* texture, const Rect& source, const Affine2D& localToScreen, const Rect& local,
                  Color tint, bool flipX, bool flipY);
     void ApplyClip();
@@ -58,6 +77,8 @@ private:
     int width_;
     int height_;
     std::vector<Rect> clips_;  // in SDL coordinates (top-left origin)
+    bool exactPictures_ = false;
+    bool drewApproximately_ = false;
 };
 
 }  // namespace engine

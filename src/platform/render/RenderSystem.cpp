@@ -73,12 +73,20 @@ void RenderSystem::InputPhase() {
 void RenderSystem::RenderPhase() {
     RenderBackend* backend = Backend();
     if (backend == nullptr) return;
-    if (!backend->IsVisible()) {
+    // Nobody sees a headless frame: its pixels are drawn when they are read (Capture).
+    if (backend->IsHeadless() || !backend->IsVisible()) {
         RunPreRenderPasses();
         return;
     }
+    DrawScreen();
+}
+
+void RenderSystem::DrawScreen() {
+    RenderBackend* backend = Backend();
+    if (backend == nullptr) return;
     SDL_SetRenderTarget(backend->Renderer(), nullptr);
     Painter painter(backend->Renderer(), backend->Epoch(), backend->Width(), backend->Height());
+    painter.SetExactPictures(backend->IsHeadless());
     DrawFrame(painter);
     backend->Present();
     ++State().framesDrawn;
@@ -86,9 +94,8 @@ void RenderSystem::RenderPhase() {
 
 void RenderSystem::Shutdown() {
     RenderQueue::Reset();
+    // Pictures outlive an app run: the next run (a test after a test) draws them without decoding.
     TextRasterizer::Clear();
-    Sprite::ClearCache();
-    TextureCache::Clear();
     Font::ClearCache();
     Input::Reset();
     State().preRender.clear();

@@ -30,6 +30,9 @@ public:
     // Draws a whole frame into the painter's target, after the pre-render passes: whatever is
     // drawn, on screen or into a capture, has been laid out first.
     static void DrawFrame(Painter& painter);
+    // Draws a whole frame into the back end's own target and shows it. Window frames do this in
+    // the render phase; headless frames only when asked (a benchmark's frame).
+    static void DrawScreen();
     // Frames drawn so far.
     static int FramesDrawn();
     static void Shutdown();

@@ -3,11 +3,13 @@
 #include <spdlog/spdlog.h>
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 
 #include "platform/io/Resources.h"
 #include "platform/render/Texture.h"
 #include "platform/render/TextureCache.h"
+#include "platform/render/VectorArt.h"
 
 namespace engine {
 namespace {
@@ -18,6 +20,7 @@ std::map<std::string, std::shared_ptr<Sprite>, std::less<>>& Cache() {
 }
 
 std::shared_ptr<Sprite> FromFile(const std::filesystem::path& file) {
+    if (auto art = TextureCache::GetVector(file)) return Sprite::FromVector(std::move(art), file.stem().string());
     auto texture = TextureCache::Get(file);
     if (!texture) return nullptr;
     return Sprite::Create(texture, {}, {0.5f, 0.5f}, Sprite::kDefaultPixelsPerUnit, file.stem().string());
@@ -27,6 +30,38 @@ std::shared_ptr<Sprite> FromFile(const std::filesystem::path& file) {
 
 Sprite::Sprite(std::shared_ptr<Texture> texture, Rect rect, Vec2 pivot, float pixelsPerUnit, std::string name)
     : texture_(std::move(texture)), rect_(rect), pivot_(pivot), pixelsPerUnit_(pixelsPerUnit), name_(std::move(name)) {}
+
+Sprite::Sprite(std::shared_ptr<VectorArt> art, std::string name)
+    : rect_{0, 0, art->NativeSize().x, art->NativeSize().y},
+      pivot_{0.5f, 0.5f},
+      pixelsPerUnit_(kDefaultPixelsPerUnit),
+      name_(std::move(name)) {
+    art_ = std::move(art);
+}
+
+std::shared_ptr<Sprite> Sprite::FromVector(std::shared_ptr<VectorArt> art, std::string name) {
+    if (!art) return nullptr;
+    return std::shared_ptr<Sprite>(new Sprite(std::move(art), std::move(name)));
+}
+
+const std::shared_ptr<Texture>& Sprite::SharedTexture() const {
+    if (!texture_ && art_) texture_ = art_->Native();
+    return texture_;
+}
+
+Sprite::Shown Sprite::ForShownSize(Vec2 shown, bool exact) {
+    if (!art_) return {texture_.get(), rect_, false};
+    const int width = static_cast<int>(std::lround(shown.x));
+    const int height = static_cast<int>(std::lround(shown.y));
+    // Pictures shown at their own size share the native rasterisation.
+    if (texture_ && width == texture_->Width() && height == texture_->Height())
+        return {texture_.get(), rect_, false};
+    bool approximate = false;
+    shownTexture_ = art_->At(width, height, exact, &approximate);
+    if (!shownTexture_) return {};
+    const Rect rect{0, 0, static_cast<float>(shownTexture_->Width()), static_cast<float>(shownTexture_->Height())};
+    return {shownTexture_.get(), rect, approximate};
+}
 
 std::shared_ptr<Sprite> Sprite::Create(std::shared_ptr<Texture> texture, Rect rect, Vec2 pivot, float pixelsPerUnit,
                                        std::string name) {
@@ -39,15 +74,17 @@ std::shared_ptr<Sprite> Sprite::Create(std::shared_ptr<Texture> texture, Rect re
 }
 
 std::shared_ptr<Sprite> Sprite::Load(std::string_view path) {
-    auto& cache = Cache();
-    if (auto it = cache.find(path); it != cache.end()) return it->second;
     const auto file = Resources::FindFile(path, {".svg", ".png"});
     if (!file) {
         spdlog::debug("no picture at {}", path);
         return nullptr;
     }
+    // Keyed by the file found, so a change of resource folders never hands out a stale picture.
+    auto& cache = Cache();
+    const std::string key = file->string();
+    if (auto it = cache.find(key); it != cache.end()) return it->second;
     auto sprite = FromFile(*file);
-    if (sprite) cache.emplace(std::string(path), sprite);
+    if (sprite) cache.emplace(key, sprite);
     return sprite;
 }
 

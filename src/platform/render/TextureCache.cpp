@@ -3,6 +3,7 @@
 #include <map>
 
 #include "platform/render/Texture.h"
+#include "platform/render/VectorArt.h"
 
 namespace engine {
 namespace {
@@ -12,7 +13,20 @@ std::map<std::filesystem::path, std::shared_ptr<Texture>>& Cache() {
     return cache;
 }
 
+std::map<std::filesystem::path, std::shared_ptr<VectorArt>>& VectorCache() {
+    static std::map<std::filesystem::path, std::shared_ptr<VectorArt>> cache;
+    return cache;
+}
+
 }  // namespace
+
+std::shared_ptr<VectorArt> TextureCache::GetVector(const std::filesystem::path& file) {
+    auto& cache = VectorCache();
+    if (auto it = cache.find(file); it != cache.end()) return it->second;
+    auto art = VectorArt::Open(file);
+    if (art) cache.emplace(file, art);
+    return art;
+}
 
 std::shared_ptr<Texture> TextureCache::Get(const std::filesystem::path& file) {
     auto& cache = Cache();
@@ -22,6 +36,9 @@ std::shared_ptr<Texture> TextureCache::Get(const std::filesystem::path& file) {
     return texture;
 }
 
-void TextureCache::Clear() { Cache().clear(); }
+void TextureCache::Clear() {
+    Cache().clear();
+    VectorCache().clear();
+}
 
 }  // namespace engine

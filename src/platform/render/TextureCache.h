@@ -6,12 +6,16 @@
 namespace engine {
 
 class Texture;
+class VectorArt;
 
-// Decoded image files by path, so each file is read once.
+// Image files by path, so each file is read once: raster files decoded, vector files opened
+// for rasterising at the sizes they are drawn at.
 class TextureCache {
 public:
     // The texture of an image file; null (logged) when it cannot be read.
     static std::shared_ptr<Texture> Get(const std::filesystem::path& file);
+    // The vector picture of an SVG file; null for other files and unreadable SVGs.
+    static std::shared_ptr<VectorArt> GetVector(const std::filesystem::path& file);
     static void Clear();
 };
 

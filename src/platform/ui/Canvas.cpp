@@ -40,14 +40,32 @@ Rect ScreenBounds(const Affine2D& localToScreen, const Rect& r) {
     return {x0, y0, x1 - x0, y1 - y0};
 }
 
-const RectMask2D* EnabledMask(const Node* node) {
-    const auto* mask = node->GetComponent<RectMask2D>();
+const Canvas* CanvasOn(const Node* node) { return static_cast<const Canvas*>(node->ComponentWithRole(Component::kCanvas)); }
+
+const Component* EnabledMask(const Node* node) {
+    const Component* mask = node->ComponentWithRole(Component::kRectMask);
     return mask && mask->Enabled() ? mask : nullptr;
 }
 
 Rect MaskRect(const Node* node) {
-    const auto* rt = node->GetComponent<RectTransform>();
+    const auto* rt = RectTransform::Of(node);
     return rt ? rt->GetRect() : Rect{};
+}
+
+// Folds the node's enabled canvas groups into a running value.
+template <class F>
+void ForGroupsOn(const Node* node, F&& fold) {
+    if (!node->HasRole(Component::kCanvasGroup)) return;
+    for (const auto& c : node->Components())
+        if ((c->Roles() & Component::kCanvasGroup) && c->Enabled()) fold(static_cast<const CanvasGroup&>(*c));
+}
+
+// Calls `visit` with each enabled graphic of the node, in component order.
+template <class F>
+void ForGraphicsOn(const Node* node, F&& visit) {
+    if (!node->HasRole(Component::kGraphic)) return;
+    for (const auto& c : node->Components())
+        if (c->Roles() & Component::kGraphic) visit(static_cast<Graphic&>(*c));
 }
 
 struct DrawWalk {
@@ -58,20 +76,18 @@ struct DrawWalk {
     void Visit(const Node* node, const Affine2D& parentWorld, float alpha) {
         if (!node->ActiveSelf()) return;
         if (node != layerRoot) {
-            const auto* canvas = node->GetComponent<Canvas>();
+            const auto* canvas = CanvasOn(node);
             if (canvas && canvas->Enabled() && canvas->DrawsItself()) return;
         }
         const Affine2D world = parentWorld * node->LocalMatrix();
-        for (const CanvasGroup* g : node->GetComponents<CanvasGroup>())
-            if (g->Enabled()) alpha = (g->ignoreParentGroups ? 1.0f : alpha) * g->alpha;
+        ForGroupsOn(node, [&](const CanvasGroup& g) { alpha = (g.ignoreParentGroups ? 1.0f : alpha) * g.alpha; });
         if (alpha <= 0.0f) return;
         const Affine2D toScreen = view * world;
         const bool masked = EnabledMask(node) != nullptr;
         if (masked) painter.PushClip(ScreenBounds(toScreen, MaskRect(node)));
-        for (const auto& component : node->Components()) {
-            auto* graphic = dynamic_cast<Graphic*>(component.get());
-            if (graphic && graphic->Enabled()) graphic->Draw(painter, toScreen, alpha);
-        }
+        ForGraphicsOn(node, [&](Graphic& graphic) {
+            if (graphic.Enabled()) graphic.Draw(painter, toScreen, alpha);
+        });
         for (int i = 0; i < node->ChildCount(); ++i) Visit(node->GetChild(i), world, alpha);
         if (masked) painter.PopClip();
     }
@@ -89,24 +105,22 @@ struct HitWalk {
     void Visit(Node* node, const Affine2D& parentWorld, bool blocks) {
         if (!node->ActiveSelf()) return;
         if (node != layerRoot) {
-            const auto* nested = node->GetComponent<Canvas>();
+            const auto* nested = CanvasOn(node);
             if (nested && nested->Enabled() && nested->DrawsItself()) return;
         }
         const Affine2D world = parentWorld * node->LocalMatrix();
-        for (const CanvasGroup* g : node->GetComponents<CanvasGroup>())
-            if (g->Enabled()) blocks = (g->ignoreParentGroups ? true : blocks) && g->blocksRaycasts;
+        ForGroupsOn(node, [&](const CanvasGroup& g) { blocks = (g.ignoreParentGroups ? true : blocks) && g.blocksRaycasts; });
         const Affine2D toScreen = view * world;
         const Vec2 local = toScreen.Inverse().Apply(screen);
         if (EnabledMask(node) != nullptr && !MaskRect(node).Contains(local)) return;
-        for (const auto& component : node->Components()) {
-            auto* graphic = dynamic_cast<Graphic*>(component.get());
-            if (graphic == nullptr || !graphic->Enabled()) continue;
+        ForGraphicsOn(node, [&](Graphic& graphic) {
+            if (!graphic.Enabled()) return;
             ++depth;
-            if (!blocks || !graphic->raycastTarget) continue;
-            const auto* rt = node->GetComponent<RectTransform>();
-            if (rt == nullptr || !rt->GetRect().Contains(local) || !graphic->IsRaycastLocationValid(local)) continue;
-            out.push_back({node, graphic, canvas, screen, depth, canvasRank, canvas->EventCamera()});
-        }
+            if (!blocks || !graphic.raycastTarget) return;
+            const auto* rt = RectTransform::Of(node);
+            if (rt == nullptr || !rt->GetRect().Contains(local) || !graphic.IsRaycastLocationValid(local)) return;
+            out.push_back({node, &graphic, canvas, screen, depth, canvasRank, canvas->EventCamera()});
+        });
         for (int i = 0; i < node->ChildCount(); ++i) Visit(node->GetChild(i), world, blocks);
     }
 };
@@ -115,7 +129,7 @@ struct HitWalk {
 
 bool Canvas::IsRootCanvas() const {
     for (const Node* n = GetNode()->Parent(); n != nullptr; n = n->Parent())
-        if (n->GetComponent<Canvas>()) return false;
+        if (n->HasRole(kCanvas)) return false;
     return true;
 }
 
@@ -124,7 +138,7 @@ Canvas* Canvas::RootCanvas() { return const_cast<Canvas*>(std::as_const(*this).R
 const Canvas* Canvas::RootCanvas() const {
     const Canvas* root = this;
     for (const Node* n = GetNode()->Parent(); n != nullptr; n = n->Parent())
-        if (const auto* c = n->GetComponent<Canvas>()) root = c;
+        if (const auto* c = CanvasOn(n)) root = c;
     return root;
 }
 
@@ -231,7 +245,7 @@ void Canvas::ForceUpdateCanvases() { LayoutRebuilder::RebuildAll(); }
 
 Canvas* Canvas::LayerOf(Node* node) {
     for (Node* n = node; n != nullptr; n = n->Parent()) {
-        auto* c = n->GetComponent<Canvas>();
+        auto* c = const_cast<Canvas*>(CanvasOn(n));
         if (c && c->DrawsItself()) return c;
     }
     return nullptr;

@@ -17,6 +17,7 @@ class Camera;
 // overrideSorting draws as its own layer with its own sorting order.
 class Canvas : public Component, public Renderable {
 public:
+    Canvas() { AddRoles(kCanvas); }
     enum class RenderMode { ScreenSpaceOverlay, ScreenSpaceCamera, WorldSpace };
 
     RenderMode renderMode = RenderMode::ScreenSpaceOverlay;

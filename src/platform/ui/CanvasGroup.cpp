@@ -9,9 +9,11 @@ namespace {
 template <class F>
 void ForEachGroup(const Node* node, F&& visit) {
     for (const Node* n = node; n != nullptr; n = n->Parent()) {
-        for (const CanvasGroup* g : n->GetComponents<CanvasGroup>()) {
-            if (!g->Enabled()) continue;
-            if (!visit(*g) || g->ignoreParentGroups) return;
+        if (!n->HasRole(Component::kCanvasGroup)) continue;
+        for (const auto& c : n->Components()) {
+            if ((c->Roles() & Component::kCanvasGroup) == 0 || !c->Enabled()) continue;
+            const auto& g = static_cast<const CanvasGroup&>(*c);
+            if (!visit(g) || g.ignoreParentGroups) return;
         }
     }
 }

@@ -9,6 +9,7 @@ namespace engine {
 // multiply (alpha) and combine (flags) unless a group ignores its parents.
 class CanvasGroup : public Component {
 public:
+    CanvasGroup() { AddRoles(kCanvasGroup); }
     float alpha = 1;
     bool interactable = true;
     bool blocksRaycasts = true;

@@ -8,6 +8,7 @@ namespace engine {
 // Sizes its node's rectangle to the preferred size of what the node holds (a text, a layout group).
 class ContentSizeFitter : public Component, public ILayoutController {
 public:
+    ContentSizeFitter() { AddRoles(kLayoutController | kContentSizeFitter); }
     enum class FitMode { Unconstrained, PreferredSize };
 
     FitMode horizontalFit = FitMode::Unconstrained;

@@ -9,7 +9,7 @@ namespace engine {
 void Graphic::Awake() { GetRectTransform(); }
 
 RectTransform* Graphic::GetRectTransform() {
-    if (auto* rt = GetNode()->GetComponent<RectTransform>()) return rt;
+    if (auto* rt = RectTransform::Of(GetNode())) return rt;
     return GetNode()->AddComponent<RectTransform>();
 }
 
@@ -21,7 +21,7 @@ Color Graphic::DrawColor(float alpha) const {
 }
 
 Rect Graphic::LocalRect() const {
-    if (const auto* rt = GetNode()->GetComponent<RectTransform>()) return rt->GetRect();
+    if (const auto* rt = RectTransform::Of(GetNode())) return rt->GetRect();
     return {-50, -50, 100, 100};
 }
 

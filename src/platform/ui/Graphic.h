@@ -13,6 +13,7 @@ class RectTransform;
 // node's rectangle.
 class Graphic : public Component {
 public:
+    Graphic() { AddRoles(kGraphic); }
     Color color = Color::White();
     // Off: the pointer passes through this graphic.
     bool raycastTarget = true;

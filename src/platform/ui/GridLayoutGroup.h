@@ -18,6 +18,7 @@ struct LayoutPadding {
 // Places the active children in a grid of equal cells.
 class GridLayoutGroup : public Component, public ILayoutController, public ILayoutElement {
 public:
+    GridLayoutGroup() { AddRoles(kLayoutController); }
     enum class Corner { UpperLeft, UpperRight, LowerLeft, LowerRight };
     enum class Axis { Horizontal, Vertical };
     enum class Constraint { Flexible, FixedColumnCount, FixedRowCount };

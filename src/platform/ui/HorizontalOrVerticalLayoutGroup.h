@@ -28,7 +28,7 @@ public:
     float PreferredHeight() const override { return PreferredOnAxis(1); }
 
 protected:
-    explicit HorizontalOrVerticalLayoutGroup(bool vertical) : vertical_(vertical) {}
+    explicit HorizontalOrVerticalLayoutGroup(bool vertical) : vertical_(vertical) { AddRoles(kLayoutController); }
 
 private:
     std::vector<RectTransform*> Children() const;

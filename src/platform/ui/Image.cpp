@@ -23,7 +23,7 @@ float Image::PreferredHeight() const { return sprite ? sprite->PixelSize().y : 0
 void Image::Draw(Painter& painter, const Affine2D& localToScreen, float alpha) {
     Rect local = LocalRect();
     const Color tint = DrawColor(alpha);
-    if (!sprite || sprite->GetTexture() == nullptr) {
+    if (!sprite || !sprite->HasPixels()) {
         painter.FillRect(localToScreen, local, tint);
         return;
     }
@@ -61,7 +61,7 @@ void Image::Draw(Painter& painter, const Affine2D& localToScreen, float alpha) {
             source.height -= cut;
         }
     }
-    painter.DrawTexture(*sprite->GetTexture(), source, localToScreen, local, tint);
+    painter.DrawSprite(*sprite, source, localToScreen, local, tint);
 }
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "platform/ui/RectTransform.h"
 
 #include "platform/core/Node.h"
+#include "platform/core/TreeVersion.h"
 
 namespace engine {
 namespace {
@@ -22,7 +23,7 @@ void RectTransform::Awake() { Refresh(); }
 Rect RectTransform::ParentRect() const {
     Node* parent = GetNode()->Parent();
     if (parent == nullptr) return {};
-    const auto* rt = parent->GetComponent<RectTransform>();
+    const auto* rt = Of(parent);
     return rt ? rt->GetRect() : Rect{};
 }
 
@@ -73,7 +74,15 @@ void RectTransform::SetAnchorMin(Vec2 value) { SetAnchors(value, anchorMax_); }
 
 void RectTransform::SetAnchorMax(Vec2 value) { SetAnchors(anchorMin_, value); }
 
+void RectTransform::SetSizeDelta(Vec2 value) {
+    if (value == sizeDelta_) return;
+    sizeDelta_ = value;
+    TreeVersion::Bump();
+}
+
 void RectTransform::SetAnchors(Vec2 min, Vec2 max) {
+    if (min == anchorMin_ && max == anchorMax_) return;
+    TreeVersion::Bump();
     const Vec2 anchored = AnchoredPosition();
     anchorMin_ = min;
     anchorMax_ = max;
@@ -82,6 +91,8 @@ void RectTransform::SetAnchors(Vec2 min, Vec2 max) {
 }
 
 void RectTransform::SetPivot(Vec2 value) {
+    if (value == pivot_) return;
+    TreeVersion::Bump();
     const Vec2 anchored = AnchoredPosition();
     pivot_ = value;
     anchorReference_ = ComputeAnchorReference();
@@ -95,26 +106,30 @@ Vec2 RectTransform::OffsetMax() const { return AnchoredPosition() + Scale(sizeDe
 void RectTransform::SetOffsetMin(Vec2 value) {
     const Vec2 offset = value - OffsetMin();
     const Vec2 anchored = AnchoredPosition();
-    sizeDelta_ = sizeDelta_ - offset;
+    SetSizeDelta(sizeDelta_ - offset);
     SetAnchoredPosition(anchored + Scale(offset, Vec2{1, 1} - pivot_));
 }
 
 void RectTransform::SetOffsetMax(Vec2 value) {
     const Vec2 offset = value - OffsetMax();
     const Vec2 anchored = AnchoredPosition();
-    sizeDelta_ = sizeDelta_ + offset;
+    SetSizeDelta(sizeDelta_ + offset);
     SetAnchoredPosition(anchored + Scale(offset, pivot_));
 }
 
 void RectTransform::Stretch() {
     SetAnchors({0, 0}, {1, 1});
-    sizeDelta_ = {};
+    SetSizeDelta({});
     SetAnchoredPosition({});
 }
 
 Vec2 RectTransform::Size() const {
+    if (cachedVersion_ == TreeVersion::value) return cachedSize_;
     const Rect p = ParentRect();
-    return {p.width * (anchorMax_.x - anchorMin_.x) + sizeDelta_.x, p.height * (anchorMax_.y - anchorMin_.y) + sizeDelta_.y};
+    cachedSize_ = {p.width * (anchorMax_.x - anchorMin_.x) + sizeDelta_.x,
+                   p.height * (anchorMax_.y - anchorMin_.y) + sizeDelta_.y};
+    cachedVersion_ = TreeVersion::value;
+    return cachedSize_;
 }
 
 Rect RectTransform::GetRect() const {
@@ -124,7 +139,9 @@ Rect RectTransform::GetRect() const {
 
 void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
     const int a = axis == Axis::Horizontal ? 0 : 1;
-    Set(sizeDelta_, a, size - ParentSize(a) * (Get(anchorMax_, a) - Get(anchorMin_, a)));
+    Vec2 delta = sizeDelta_;
+    Set(delta, a, size - ParentSize(a) * (Get(anchorMax_, a) - Get(anchorMin_, a)));
+    SetSizeDelta(delta);
 }
 
 void RectTransform::SetInsetAndSizeFromParentEdge(Edge edge, float inset, float size) {
@@ -136,10 +153,13 @@ void RectTransform::SetInsetAndSizeFromParentEdge(Edge edge, float inset, float 
     Vec2 max = anchorMax_;
     Set(min, axis, anchor);
     Set(max, axis, anchor);
+    if (!(min == anchorMin_ && max == anchorMax_)) TreeVersion::Bump();
     anchorMin_ = min;
     anchorMax_ = max;
     anchorReference_ = ComputeAnchorReference();
-    Set(sizeDelta_, axis, size);
+    Vec2 delta = sizeDelta_;
+    Set(delta, axis, size);
+    SetSizeDelta(delta);
     const float p = Get(pivot_, axis);
     Set(anchored, axis, fromEnd ? -inset - size * (1 - p) : inset + size * p);
     SetAnchoredPosition(anchored);

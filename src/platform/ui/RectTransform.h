@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "platform/core/Component.h"
@@ -14,11 +15,16 @@ namespace engine {
 // kept; when the node moves to another parent its local position is kept.
 class RectTransform : public Component {
 public:
+    RectTransform() { AddRoles(kRectTransform); }
     enum class Axis { Horizontal, Vertical };
     enum class Edge { Left, Right, Top, Bottom };
 
     // A new node carrying a RectTransform.
     static RectTransform* CreateNode(std::string name, Node* parent);
+    // The node's RectTransform, or null; without a cast per component.
+    static RectTransform* Of(const Node* node) {
+        return static_cast<RectTransform*>(node->ComponentWithRole(kRectTransform));
+    }
 
     Vec2 AnchorMin() const { return anchorMin_; }
     Vec2 AnchorMax() const { return anchorMax_; }
@@ -31,7 +37,7 @@ public:
     void SetAnchorMax(Vec2 value);
     void SetAnchors(Vec2 min, Vec2 max);
     void SetPivot(Vec2 value);
-    void SetSizeDelta(Vec2 value) { sizeDelta_ = value; }
+    void SetSizeDelta(Vec2 value);
     void SetAnchoredPosition(Vec2 value);
     void SetOffsetMin(Vec2 value);
     void SetOffsetMax(Vec2 value);
@@ -63,6 +69,9 @@ private:
     Vec2 sizeDelta_{100, 100};
     mutable Vec2 anchorReference_;
     mutable ObjectId parentId_;
+    // Size() depends on the parents' rectangles; kept until the tree changes.
+    mutable Vec2 cachedSize_;
+    mutable std::uint64_t cachedVersion_ = 0;
     mutable bool placed_ = false;
 };
 

@@ -7,6 +7,7 @@
 
 #include "platform/render/Painter.h"
 #include "platform/render/TextRasterizer.h"
+#include "platform/core/TreeVersion.h"
 #include "platform/render/Texture.h"
 #include "platform/ui/RectTransform.h"
 
@@ -41,6 +42,13 @@ Font* Text::UsedFont() const {
     if (font) return font.get();
     auto shared = Font::Default();
     return shared.get();
+}
+
+void Text::SetText(std::string value) {
+    if (value == text_) return;
+    text_ = std::move(value);
+    // Fitters and layout groups size from the text.
+    TreeVersion::Bump();
 }
 
 float Text::PreferredWidth() const {

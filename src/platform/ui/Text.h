@@ -29,7 +29,7 @@ public:
     int resizeTextMaxSize = 40;
 
     const std::string& GetText() const { return text_; }
-    void SetText(std::string value) { text_ = std::move(value); }
+    void SetText(std::string value);
     // The font in use (the default font when none is set).
     Font* UsedFont() const;
     // Width of the widest line, unwrapped, in canvas units.

@@ -16,8 +16,8 @@ Rect SpriteRenderer::LocalBounds() const {
 float SpriteRenderer::WorldZ() const { return GetNode()->WorldMatrix().z; }
 
 void SpriteRenderer::Render(Painter& painter, const View& view) {
-    if (!sprite || sprite->GetTexture() == nullptr || !GetNode()->ActiveInHierarchy()) return;
-    painter.DrawTexture(*sprite->GetTexture(), sprite->TextureRect(), view.worldToScreen * GetNode()->WorldMatrix(),
+    if (!sprite || !sprite->HasPixels() || !GetNode()->ActiveInHierarchy()) return;
+    painter.DrawSprite(*sprite, sprite->TextureRect(), view.worldToScreen * GetNode()->WorldMatrix(),
                         LocalBounds(), color, flipX, flipY);
 }
 

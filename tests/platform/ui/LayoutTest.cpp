@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasScaler.h"
 #include "platform/ui/ContentSizeFitter.h"
 #include "platform/ui/GridLayoutGroup.h"
@@ -190,6 +191,49 @@ TEST(DrawAfterLayoutTest, ASubtreeMadeBetweenFramesIsLaidOutBeforeItIsDrawn) {
     image->GetNode()->SetParent(later, false);
     canvas->GetNode()->SetActive(true);
     EXPECT_TRUE(redCorner()) << "a canvas switched on since the last frame, with new children";
+}
+
+TEST_F(LayoutTest, ASettledLayoutFollowsEachChangeOnTheNextFrame) {
+    auto* canvas = RectTransform::CreateNode("Canvas", nullptr);
+    canvas->GetNode()->AddComponent<Canvas>();
+    auto* panel = RectTransform::CreateNode("Panel", canvas->GetNode());
+    panel->SetSizeDelta({300, 400});
+    auto* corner = RectTransform::CreateNode("Corner", panel->GetNode());
+    corner->SetAnchors({0, 1}, {0, 1});
+    corner->SetSizeDelta({20, 20});
+    corner->SetAnchoredPosition({10, -10});
+    auto* column = RectTransform::CreateNode("Column", panel->GetNode());
+    column->SetSizeDelta({100, 300});
+    auto* group = column->GetNode()->AddComponent<VerticalLayoutGroup>();
+    group->childControlHeight = false;
+    group->childForceExpandHeight = false;
+    group->childAlignment = TextAnchor::UpperCenter;
+    RectTransform* rows[2];
+    for (auto*& row : rows) {
+        row = RectTransform::CreateNode("Row", column->GetNode());
+        row->SetSizeDelta({100, 50});
+    }
+    auto* label = RectTransform::CreateNode("Label", panel->GetNode());
+    label->GetNode()->AddComponent<ContentSizeFitter>()->horizontalFit = ContentSizeFitter::FitMode::PreferredSize;
+    auto* text = label->GetNode()->AddComponent<Text>();
+    text->fontSize = 30;
+    text->horizontalOverflow = Text::HorizontalOverflow::Overflow;
+    text->SetText("Go");
+    scene.Step(3);
+    ASSERT_FLOAT_EQ(rows[1]->GetNode()->LocalPosition().y, 150 - 50 - 25);
+
+    panel->SetSizeDelta({500, 600});
+    scene.Step();
+    EXPECT_EQ(corner->GetNode()->LocalPosition().xy(), (Vec2{-250 + 10, 300 - 10}));
+
+    rows[0]->GetNode()->SetActive(false);
+    scene.Step();
+    EXPECT_FLOAT_EQ(rows[1]->GetNode()->LocalPosition().y, 150 - 25);
+
+    const float shortWidth = label->Size().x;
+    text->SetText("A much longer label");
+    scene.Step();
+    EXPECT_GT(label->Size().x, shortWidth + 100);
 }
 
 }  // namespace

@@ -1,0 +1,161 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "platform/core/Time.h"
+#include "platform/io/TempResources.h"
+#include "platform/render/PictureDiskCache.h"
+#include "platform/render/Sprite.h"
+#include "platform/render/Texture.h"
+#include "platform/render/VectorArt.h"
+#include "support/TempFolder.h"
+
+using namespace engine;
+
+namespace {
+
+// A red 40 x 20 picture with a blue right half, so a stretch that lost the right edge shows.
+constexpr const char* kPicture =
+    R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="20" viewBox="0 0 40 20">)"
+    R"(<rect width="20" height="20" fill="#ff0000"/><rect x="20" width="20" height="20" fill="#0000ff"/></svg>)";
+
+class VectorArtTest : public iotest::TempResources {
+protected:
+    VectorArtTest() { Put("art/pic.svg", kPicture); }
+    ~VectorArtTest() override {
+        PictureDiskCache::SetFolder({});
+        Time::frameCount = 0;
+    }
+
+    std::shared_ptr<VectorArt> Open() { return VectorArt::Open(root / "art/pic.svg"); }
+    static std::string Read(const std::filesystem::path& file) {
+        std::ifstream in(file, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+};
+
+TEST_F(VectorArtTest, SizeComesFromTheHeaderWithoutRasterising) {
+    const struct {
+        const char* svg;
+        Vec2 size;
+    } cases[] = {
+        {R"(<svg width="600" height="1000">)", {600, 1000}},
+        {R"(<?xml version="1.0"?><svg xmlns="http://www.w3.org/2000/svg" width="190px" height="95.5px">)", {190, 96}},
+        {R"(<svg viewBox="0 0 1080 1920">)", {1080, 1920}},
+        {R"(<svg stroke-width="3" viewBox="0,0,30,40">)", {30, 40}},
+    };
+    for (const auto& c : cases) {
+        Put("art/case.svg", std::string(c.svg) + "<rect width=\"1\" height=\"1\"/></svg>");
+        auto art = VectorArt::Open(root / "art/case.svg");
+        ASSERT_TRUE(art) << c.svg;
+        EXPECT_EQ(art->NativeSize(), c.size) << c.svg;
+        EXPECT_EQ(art->HeldSizes(), 0) << c.svg;
+    }
+    for (const char* refused : {"<svg>", "<svg width=\"0\" height=\"5\">", "not a picture", "<svg width=\"99999\" height=\"5\">"}) {
+        Put("art/bad.svg", refused);
+        EXPECT_EQ(VectorArt::Open(root / "art/bad.svg"), nullptr) << refused;
+    }
+    Put("art/pic.png", "png bytes");
+    EXPECT_EQ(VectorArt::Open(root / "art/pic.png"), nullptr);
+}
+
+TEST_F(VectorArtTest, RasterisesAtTheAskedSizeEvenWhenTheAspectDiffers) {
+    auto art = Open();
+    ASSERT_TRUE(art);
+    for (const auto& [w, h] : {std::pair{20, 10}, std::pair{100, 20}, std::pair{40, 60}}) {
+        const auto texture = art->At(w, h, true);
+        ASSERT_TRUE(texture);
+        EXPECT_EQ(texture->Width(), w);
+        EXPECT_EQ(texture->Height(), h);
+        EXPECT_EQ(texture->PixelAt(0, h / 2), (Color{1, 0, 0, 1}));
+        EXPECT_EQ(texture->PixelAt(w - 1, h / 2), (Color{0, 0, 1, 1}));
+    }
+    EXPECT_EQ(art->HeldSizes(), VectorArt::kMaxSizes);
+    art->At(10, 5, true);
+    EXPECT_EQ(art->HeldSizes(), VectorArt::kMaxSizes);
+}
+
+TEST_F(VectorArtTest, AChangingSizeIsDrawnFromALargerRasterisationUntilItHoldsStill) {
+    auto art = Open();
+    Time::frameCount = 1;
+    const auto first = art->At(40, 20, false);
+    bool approximate = true;
+    EXPECT_EQ(art->At(40, 20, false, &approximate), first);
+    EXPECT_FALSE(approximate);
+
+    // Shrinking: the larger picture covers it.
+    Time::frameCount = 2;
+    EXPECT_EQ(art->At(30, 15, false, &approximate), first);
+    EXPECT_TRUE(approximate);
+    // Growing past every held size: one rasterisation with room to grow.
+    Time::frameCount = 3;
+    const auto grown = art->At(60, 30, false, &approximate);
+    EXPECT_TRUE(approximate);
+    EXPECT_EQ(grown->Width(), 90);
+    // The same size on the next frame: it holds still, so it gets its own pixels.
+    Time::frameCount = 4;
+    const auto still = art->At(60, 30, false, &approximate);
+    EXPECT_FALSE(approximate);
+    EXPECT_EQ(still->Width(), 60);
+}
+
+TEST_F(VectorArtTest, ASpriteOfVectorArtDrawsFromTheShownSizeAndKeepsItsOwnSize) {
+    auto sprite = Sprite::Load("art/pic");
+    ASSERT_TRUE(sprite);
+    EXPECT_TRUE(sprite->IsVector());
+    EXPECT_EQ(sprite->PixelSize(), (Vec2{40, 20}));
+    const Sprite::Shown shown = sprite->ForShownSize({19.6f, 10.2f}, true);
+    ASSERT_NE(shown.texture, nullptr);
+    EXPECT_EQ(shown.texture->Width(), 20);
+    EXPECT_EQ(shown.rect.width, 20);
+    EXPECT_EQ(shown.rect.height, 10);
+    EXPECT_EQ(sprite->GetTexture()->Width(), 40);
+}
+
+TEST_F(VectorArtTest, TheDiskCacheAnswersBeforeRasterisingAndIsKeyedByContentAndSize) {
+    PictureDiskCache::SetFolder(testsupport::MakeTempFolder("dresscat-pictures"));
+    // A cached entry for this content and size wins over rasterising: it is green.
+    auto green = Texture::Create(20, 10);
+    for (int y = 0; y < 10; ++y)
+        for (int x = 0; x < 20; ++x) green->SetPixel(x, y, {0, 1, 0, 1});
+    PictureDiskCache::Store(kPicture, 20, 10, *green);
+    EXPECT_EQ(Open()->At(20, 10, true)->PixelAt(5, 5), (Color{0, 1, 0, 1}));
+    // Another size or other content misses, rasterises and is stored for next time.
+    EXPECT_EQ(Open()->At(22, 10, true)->PixelAt(5, 5), (Color{1, 0, 0, 1}));
+    EXPECT_TRUE(std::filesystem::exists(PictureDiskCache::EntryFile(kPicture, 22, 10)));
+    EXPECT_NE(PictureDiskCache::EntryFile(kPicture, 22, 10), PictureDiskCache::EntryFile(std::string(kPicture) + " ", 22, 10));
+    std::filesystem::remove_all(PictureDiskCache::Folder());
+}
+
+TEST_F(VectorArtTest, ADamagedCacheEntryIsDroppedAndThePictureMadeAgain) {
+    PictureDiskCache::SetFolder(testsupport::MakeTempFolder("dresscat-pictures"));
+    const auto entry = PictureDiskCache::EntryFile(kPicture, 40, 20);
+    Open()->At(40, 20, true);
+    const std::string good = Read(entry);
+    ASSERT_EQ(good.size(), 20u + 40u * 20u * 4u);
+    const struct {
+        const char* what;
+        std::string bytes;
+    } damages[] = {
+        {"a flipped pixel", [&] { std::string b = good; b[100] = static_cast<char>(b[100] ^ 0x40); return b; }()},
+        {"cut short", good.substr(0, good.size() / 2)},
+        {"too long", good + "x"},
+        {"a wrong header", "XXXX" + good.substr(4)},
+        {"a huge size", [&] { std::string b = good; b[8] = b[9] = b[10] = b[11] = '\x7f'; return b; }()},
+        {"empty", ""},
+    };
+    for (const auto& damage : damages) {
+        std::ofstream(entry, std::ios::binary | std::ios::trunc) << damage.bytes;
+        EXPECT_EQ(PictureDiskCache::Load(kPicture, 40, 20), nullptr) << damage.what;
+        EXPECT_FALSE(std::filesystem::exists(entry)) << damage.what;
+        const auto texture = Open()->At(40, 20, true);
+        ASSERT_TRUE(texture) << damage.what;
+        EXPECT_EQ(texture->PixelAt(39, 10), (Color{0, 0, 1, 1})) << damage.what;
+        EXPECT_EQ(Read(entry), good) << damage.what;
+    }
+    std::filesystem::remove_all(PictureDiskCache::Folder());
+}
+
+}  // namespace
