@@ -17,6 +17,8 @@
 #include "platform/automation/AutomationDriver.h"
 #include "platform/automation/StdinReader.h"
 #include "platform/core/App.h"
+#include "platform/core/Invoke.h"
+#include "platform/core/Routine.h"
 #include "platform/device/LaunchOptions.h"
 #include "platform/io/AtomicFileWriter.h"
 #include "platform/io/DataFolder.h"
@@ -83,9 +85,17 @@ int Run(const LaunchOptions& options) {
         const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
         app.Step(std::min(0.1f, static_cast<float>(static_cast<double>(now - last) / frequency)));
         last = now;
-        // Without vsync, keep to about 60 frames a second.
+        // Without vsync, keep to about 60 frames a second. A frame that changed nothing on screen
+        // sleeps on the event queue until input, the next timed call or routine, or a short
+        // while (for conditions only a frame can check).
         const double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / frequency;
-        if (spent < 0.016) SDL_Delay(static_cast<Uint32>((0.016 - spent) * 1000));
+        if (!RenderSystem::PresentedLastFrame()) {
+            const double due = std::min(InvokeScheduler::SecondsUntilNext(), RoutineScheduler::SecondsUntilNextTimed());
+            const double idle = std::clamp(due, 0.016, 0.05) - spent;
+            if (idle > 0) backend->WaitForEvents(static_cast<int>(idle * 1000));
+        } else if (spent < 0.016) {
+            SDL_Delay(static_cast<Uint32>((0.016 - spent) * 1000));
+        }
     }
     if (!options.screenshot) return 0;
     auto shot = Capture::ReadScreen();

@@ -2,6 +2,7 @@
 
 #include <spdlog/spdlog.h>
 
+#include <algorithm>
 #include <exception>
 #include <vector>
 
@@ -13,6 +14,35 @@ namespace {
 std::vector<Ref<Component>>& All() {
     static std::vector<Ref<Component>> all;
     return all;
+}
+
+// The enabled components still waiting for Start, and the started ones whose Update or
+// LateUpdate may do something, in order of attaching: the frame loop never looks at the many
+// components that sit inactive or have no per-frame work.
+std::vector<Ref<Component>>& StartPending() {
+    static std::vector<Ref<Component>> pending;
+    return pending;
+}
+
+std::vector<Ref<Component>>& Updaters() {
+    static std::vector<Ref<Component>> updaters;
+    return updaters;
+}
+
+std::vector<Ref<Component>>& LateUpdaters() {
+    static std::vector<Ref<Component>> updaters;
+    return updaters;
+}
+
+// Set when a list above holds entries to drop at the end of the frame.
+bool& ListsDirty() {
+    static bool dirty = false;
+    return dirty;
+}
+
+std::uint64_t& NextAttachOrder() {
+    static std::uint64_t next = 0;
+    return next;
 }
 
 int& ScopeDepth() {
@@ -53,6 +83,7 @@ void Component::SetEnabled(bool enabled) {
     if (destroyed_ || !awoken_ || !node_->ActiveInHierarchy()) return;
     if (enabled && !enableDelivered_) {
         enableDelivered_ = true;
+        Lifecycle::QueueStart(this);
         Guarded(this, "OnEnable", [&] { OnEnable(); });
     } else if (!enabled && enableDelivered_) {
         enableDelivered_ = false;
@@ -106,12 +137,29 @@ void Lifecycle::Wake(Component* c) {
     c = ref.Get();
     if (c && c->enabled_ && !c->destroyed_ && !c->enableDelivered_ && c->node_->ActiveInHierarchy()) {
         c->enableDelivered_ = true;
+        QueueStart(c);
         Guarded(c, "OnEnable", [&] { c->OnEnable(); });
     }
 }
 
+void Lifecycle::QueueStart(Component* c) {
+    if (c->started_ || c->startQueued_) return;
+    c->startQueued_ = true;
+    StartPending().emplace_back(c);
+}
+
+// Inserts `c` keeping the list in order of attaching.
+void Lifecycle::InsertInAttachOrder(std::vector<Ref<Component>>& list, Component* c) {
+    const auto at = std::upper_bound(list.begin(), list.end(), c->attachOrder_, [](std::uint64_t order, const Ref<Component>& r) {
+        const Component* other = r.Get();
+        return other != nullptr && order < other->attachOrder_;
+    });
+    list.insert(at, Ref<Component>(c));
+}
+
 void Lifecycle::Attached(Component* c) {
     All().emplace_back(c);
+    c->attachOrder_ = ++NextAttachOrder();
     if (ActivationScope::IsOpen()) {
         ActivationScope::Hold(c);
         return;
@@ -142,6 +190,7 @@ void Lifecycle::Deactivated(Node* node) {
 
 void Lifecycle::TearDown(Component* c) {
     if (c->destroyed_) return;
+    ListsDirty() = true;
     if (c->enableDelivered_) {
         c->enableDelivered_ = false;
         Guarded(c, "OnDisable", [&] { c->OnDisable(); });
@@ -153,35 +202,40 @@ void Lifecycle::TearDown(Component* c) {
 }
 
 void Lifecycle::RunStart() {
-    auto& all = All();
+    auto& all = StartPending();
     for (std::size_t i = 0; i < all.size(); ++i) {
         Ref<Component> ref = all[i];
         Component* c = ref.Get();
         if (c == nullptr || c->started_ || !c->awoken_ || !c->IsActiveAndEnabled()) continue;
         c->started_ = true;
+        ListsDirty() = true;
+        InsertInAttachOrder(Updaters(), c);
+        InsertInAttachOrder(LateUpdaters(), c);
         Guarded(c, "Start", [&] { c->Start(); });
     }
 }
 
 void Lifecycle::RunUpdate() {
-    auto& all = All();
+    auto& all = Updaters();
     const std::size_t count = all.size();
     for (std::size_t i = 0; i < count; ++i) {
         Ref<Component> ref = all[i];
         Component* c = ref.Get();
-        if (c == nullptr || !c->started_ || !c->IsActiveAndEnabled()) continue;
+        if (c == nullptr || c->noUpdate_ || !c->IsActiveAndEnabled()) continue;
         Guarded(c, "Update", [&] { c->Update(); });
+        if (c->noUpdate_) ListsDirty() = true;
     }
 }
 
 void Lifecycle::RunLateUpdate() {
-    auto& all = All();
+    auto& all = LateUpdaters();
     const std::size_t count = all.size();
     for (std::size_t i = 0; i < count; ++i) {
         Ref<Component> ref = all[i];
         Component* c = ref.Get();
-        if (c == nullptr || !c->started_ || !c->IsActiveAndEnabled()) continue;
+        if (c == nullptr || c->noLateUpdate_ || !c->IsActiveAndEnabled()) continue;
         Guarded(c, "LateUpdate", [&] { c->LateUpdate(); });
+        if (c->noLateUpdate_) ListsDirty() = true;
     }
 }
 
@@ -212,11 +266,26 @@ void Lifecycle::BroadcastQuit() {
 }
 
 void Lifecycle::Compact() {
+    if (!ListsDirty()) return;
+    ListsDirty() = false;
     std::erase_if(All(), [](const Ref<Component>& r) { return !r; });
+    // A component disabled before its Start waits to be queued again by its next OnEnable.
+    std::erase_if(StartPending(), [](const Ref<Component>& r) {
+        Component* c = r.Get();
+        if (c != nullptr && !c->started_ && c->enableDelivered_) return false;
+        if (c != nullptr) c->startQueued_ = false;
+        return true;
+    });
+    std::erase_if(Updaters(), [](const Ref<Component>& r) { return !r || r.Get()->noUpdate_; });
+    std::erase_if(LateUpdaters(), [](const Ref<Component>& r) { return !r || r.Get()->noLateUpdate_; });
 }
 
 void Lifecycle::Reset() {
     All().clear();
+    StartPending().clear();
+    ListsDirty() = false;
+    Updaters().clear();
+    LateUpdaters().clear();
     Held().clear();
     ScopeDepth() = 0;
 }

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 #include "platform/core/Invoke.h"
 #include "platform/core/Node.h"
@@ -42,8 +43,9 @@ public:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
+    // The base versions only note that a component has none, so the frame loop stops calling it.
+    virtual void Update() { noUpdate_ = true; }
+    virtual void LateUpdate() { noLateUpdate_ = true; }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnApplicationFocus(bool /*focused*/) {}
@@ -82,6 +84,10 @@ private:
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;
+    bool noUpdate_ = false;
+    bool noLateUpdate_ = false;
+    bool startQueued_ = false;
+    std::uint64_t attachOrder_ = 0;
     bool enableDelivered_ = false;
     bool destroyed_ = false;
 };
@@ -106,9 +112,14 @@ public:
     static void BroadcastFocus(bool focused);
     static void BroadcastPause(bool paused);
     static void BroadcastQuit();
-    // Drops dead entries from the per-frame list.
+    // Puts an enabled component that has not started in line for Start.
+    static void QueueStart(Component* component);
+    // Drops dead, started and idle entries from the per-frame lists.
     static void Compact();
     static void Reset();
+
+private:
+    static void InsertInAttachOrder(std::vector<Ref<Component>>& list, Component* component);
 };
 
 // While alive, components added to new objects wait for Awake and OnEnable until the outermost

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -62,6 +63,13 @@ bool InvokeScheduler::IsPending(InvokeHandle handle) {
     const auto& entries = TheState().entries;
     return std::any_of(entries.begin(), entries.end(),
                        [&](const auto& e) { return e->id == handle.id && !e->cancelled; });
+}
+
+double InvokeScheduler::SecondsUntilNext() {
+    double next = std::numeric_limits<double>::infinity();
+    for (const auto& e : TheState().entries)
+        if (!e->cancelled) next = std::min(next, e->due - Time::timeAsDouble);
+    return std::max(0.0, next);
 }
 
 void InvokeScheduler::RunFrame() {

@@ -23,6 +23,8 @@ public:
     static bool IsPending(InvokeHandle handle);
     // Runs the calls that are due.
     static void RunFrame();
+    // Scaled seconds until the next call is due; infinity when none is waiting.
+    static double SecondsUntilNext();
     static void Reset();
 };
 

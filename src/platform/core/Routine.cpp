@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <limits>
 
 #include "platform/core/Component.h"
 #include "platform/core/Time.h"
@@ -248,6 +249,16 @@ void RoutineScheduler::StopAllOn(ObjectId host) {
 void RoutineScheduler::RunFrame() { RunPass(false); }
 
 void RoutineScheduler::RunEndOfFrame() { RunPass(true); }
+
+double RoutineScheduler::SecondsUntilNextTimed() {
+    double next = std::numeric_limits<double>::infinity();
+    for (const auto& s : All()) {
+        if (s->done) continue;
+        if (s->kind == WaitKind::Seconds) next = std::min(next, s->until - Time::timeAsDouble);
+        if (s->kind == WaitKind::Realtime) next = std::min(next, s->until - Time::unscaledTimeAsDouble);
+    }
+    return std::max(0.0, next);
+}
 
 std::size_t RoutineScheduler::RunningCount() {
     return static_cast<std::size_t>(std::count_if(All().begin(), All().end(), [](const auto& s) { return !s->done; }));

@@ -129,6 +129,10 @@ public:
     // Resumes routines that wait for the end of the frame.
     static void RunEndOfFrame();
     static std::size_t RunningCount();
+    // Seconds until the next routine waiting for a time is due (scaled or real time, as it
+    // waits); infinity when none waits for a time. Routines waiting for a frame or a condition
+    // are not counted: they are checked on every frame that runs.
+    static double SecondsUntilNextTimed();
     static void Reset();
 };
 

@@ -35,7 +35,27 @@ Rect Intersect(const Rect& a, const Rect& b) {
 Painter::Painter(SDL_Renderer* renderer, std::uint64_t epoch, int width, int height)
     : renderer_(renderer), epoch_(epoch), width_(width), height_(height) {}
 
+void Painter::StartFingerprint() {
+    fingerprinting_ = true;
+    fingerprint_ = 14695981039346656037ull;
+    MixAll(width_, height_);
+}
+
+void Painter::Mix(const void* data, std::size_t size) {
+    // FNV-1a: quick, and a frame's worth of draws is small.
+    const auto* bytes = static_cast<const unsigned char*>(data);
+    for (std::size_t i = 0; i < size; ++i) fingerprint_ = (fingerprint_ ^ bytes[i]) * 1099511628211ull;
+}
+
+void Painter::MixPlacement(const Placement& at) {
+    MixAll(at.origin.x, at.origin.y, at.u.x, at.u.y, at.v.x, at.v.y, at.width, at.height);
+}
+
 void Painter::Clear(Color color) {
+    if (fingerprinting_) {
+        MixAll('C', color.r, color.g, color.b, color.a);
+        return;
+    }
     const SDL_Color c = ToSdl(color);
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
@@ -57,6 +77,14 @@ bool Painter::Visible(Vec2 center, float radius) const {
 void Painter::DrawTexture(Texture& texture, const Rect& source, const Affine2D& localToScreen, const Rect& local,
                           Color tint, bool flipX, bool flipY) {
     if (tint.a <= 0.0f) return;
+    if (fingerprinting_) {
+        Placement at;
+        if (!Place(localToScreen, local, flipX, flipY, at)) return;
+        MixAll('T', texture.Id(), texture.Version(), source.x, source.y, source.width, source.height, tint.r, tint.g,
+               tint.b, tint.a);
+        MixPlacement(at);
+        return;
+    }
     SDL_Texture* sdl = texture.Upload(renderer_, epoch_);
     if (sdl != nullptr) DrawSdl(sdl, source, localToScreen, local, tint, flipX, flipY);
 }
@@ -64,6 +92,10 @@ void Painter::DrawTexture(Texture& texture, const Rect& source, const Affine2D& 
 void Painter::DrawRenderTexture(RenderTexture& texture, const Rect& source, const Affine2D& localToScreen,
                                 const Rect& local, Color tint) {
     if (tint.a <= 0.0f) return;
+    if (fingerprinting_) {
+        MarkVolatile();
+        return;
+    }
     SDL_Texture* sdl = texture.Target(renderer_, epoch_);
     if (sdl != nullptr) DrawSdl(sdl, source, localToScreen, local, tint, false, false);
 }
@@ -124,13 +156,18 @@ void Painter::DrawSprite(Sprite& sprite, const Rect& source, const Affine2D& m, 
     const Sprite::Shown picture = sprite.ForShownSize(shown, exactPictures_);
     if (picture.texture == nullptr) return;
     drewApproximately_ = drewApproximately_ || picture.approximate;
-    SDL_Texture* sdl = picture.texture->Upload(renderer_, epoch_);
-    if (sdl == nullptr) return;
     const float sx = picture.rect.width / whole.width;
     const float sy = picture.rect.height / whole.height;
     const Rect scaled{picture.rect.x + (source.x - whole.x) * sx, picture.rect.y + (source.y - whole.y) * sy,
                       source.width * sx, source.height * sy};
-    DrawPlaced(sdl, scaled, at, tint);
+    if (fingerprinting_) {
+        MixAll('S', picture.texture->Id(), picture.texture->Version(), scaled.x, scaled.y, scaled.width, scaled.height,
+               tint.r, tint.g, tint.b, tint.a);
+        MixPlacement(at);
+        return;
+    }
+    SDL_Texture* sdl = picture.texture->Upload(renderer_, epoch_);
+    if (sdl != nullptr) DrawPlaced(sdl, scaled, at, tint);
 }
 
 void Painter::FillRect(const Affine2D& m, const Rect& local, Color color) {
@@ -138,6 +175,11 @@ void Painter::FillRect(const Affine2D& m, const Rect& local, Color color) {
     const Vec2 corners[4] = {m.Apply({local.x, local.y}), m.Apply({local.x + local.width, local.y}),
                              m.Apply({local.x + local.width, local.y + local.height}),
                              m.Apply({local.x, local.y + local.height})};
+    if (fingerprinting_) {
+        MixAll('F', color.r, color.g, color.b, color.a);
+        for (const Vec2& p : corners) MixAll(p.x, p.y);
+        return;
+    }
     const SDL_Color c = ToSdl(color);
     if (m.b == 0 && m.c == 0) {
         const float x0 = std::min(corners[0].x, corners[2].x);
@@ -156,6 +198,12 @@ void Painter::FillRect(const Affine2D& m, const Rect& local, Color color) {
 
 void Painter::DrawTriangles(const std::vector<ColoredVertex>& vertices, Texture* texture) {
     if (vertices.size() < 3) return;
+    if (fingerprinting_) {
+        MixAll('G', texture ? texture->Id() : 0, texture ? texture->Version() : 0);
+        for (const auto& v : vertices)
+            MixAll(v.position.x, v.position.y, v.color.r, v.color.g, v.color.b, v.color.a, v.uv.x, v.uv.y);
+        return;
+    }
     std::vector<SDL_Vertex> sdl;
     sdl.reserve(vertices.size());
     for (const auto& v : vertices)
@@ -187,6 +235,11 @@ Rect Painter::ClipRect() const {
 }
 
 void Painter::ApplyClip() {
+    if (fingerprinting_) {
+        const Rect c = clips_.empty() ? Rect{} : clips_.back();
+        MixAll('K', c.x, c.y, c.width, c.height);
+        return;
+    }
     if (clips_.empty()) {
         SDL_RenderSetClipRect(renderer_, nullptr);
         return;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -59,6 +60,16 @@ public:
     // draw again, once the size holds still).
     bool DrewApproximately() const { return drewApproximately_; }
 
+    // From now on nothing reaches the renderer: every draw only adds what it would draw (the
+    // pixels' identity, where, how tinted, clipped) to a fingerprint, so two frames can be
+    // compared without drawing either.
+    void StartFingerprint();
+    bool IsFingerprinting() const { return fingerprinting_; }
+    std::uint64_t Fingerprint() const { return fingerprint_; }
+    // Marks the frame as one a fingerprint cannot describe (pixels drawn by another camera).
+    void MarkVolatile() { volatile_ = true; }
+    bool IsVolatile() const { return volatile_; }
+
 private:
     // Where a local rectangle lands on the target, in SDL coordinates.
     struct Placement {
@@ -79,6 +90,15 @@ private:
     std::vector<Rect> clips_;  // in SDL coordinates (top-left origin)
     bool exactPictures_ = false;
     bool drewApproximately_ = false;
+    bool fingerprinting_ = false;
+    bool volatile_ = false;
+    std::uint64_t fingerprint_ = 0;
+    void Mix(const void* data, std::size_t size);
+    template <class... T>
+    void MixAll(const T&... values) {
+        (Mix(&values, sizeof values), ...);
+    }
+    void MixPlacement(const Placement& at);
 };
 
 }  // namespace engine

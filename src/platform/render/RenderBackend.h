@@ -27,8 +27,16 @@ public:
     virtual void PumpEvents() {}
     // False while the window is hidden or minimised.
     virtual bool IsVisible() const { return true; }
-    // Waits up to `milliseconds` for an event (used while hidden).
+    // Waits up to `milliseconds` for an event (used while hidden or while nothing changes).
     virtual void WaitForEvents(int /*milliseconds*/) {}
+    // Whether the shown frame was lost or spoilt (exposed, resized, restored) since the last
+    // call, so it must be drawn again even if nothing in the game changed.
+    bool TakeRedrawRequest() {
+        const bool requested = redrawRequested_;
+        redrawRequested_ = false;
+        return requested;
+    }
+    void RequestRedraw() { redrawRequested_ = true; }
     virtual void StartTextInput() {}
     virtual void StopTextInput() {}
 
@@ -46,6 +54,7 @@ protected:
 private:
     SDL_Renderer* renderer_ = nullptr;
     std::uint64_t epoch_ = 0;
+    bool redrawRequested_ = true;
     static inline RenderBackend* current_ = nullptr;
     static inline std::uint64_t nextEpoch_ = 0;
 };

@@ -97,8 +97,12 @@ void RenderQueue::RenderCameraToTarget(const Camera& camera, RenderTexture& targ
 
 void RenderQueue::RenderScreen(Painter& painter) {
     const std::vector<Camera*> cameras = Camera::AllCameras();
-    for (Camera* camera : cameras)
-        if (camera->targetTexture) RenderCameraToTarget(*camera, *camera->targetTexture);
+    for (Camera* camera : cameras) {
+        if (!camera->targetTexture) continue;
+        // What a target camera draws is not in this painter's fingerprint.
+        if (painter.IsFingerprinting()) painter.MarkVolatile();
+        else RenderCameraToTarget(*camera, *camera->targetTexture);
+    }
     const auto first = std::find_if(cameras.begin(), cameras.end(), [](const Camera* c) { return !c->targetTexture; });
     // The first screen camera usually clears; otherwise start from black.
     if (first == cameras.end() || (*first)->clearFlags != Camera::ClearFlags::SolidColor) painter.Clear(Color::Black());

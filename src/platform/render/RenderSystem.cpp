@@ -23,11 +23,28 @@ struct SystemState {
     std::unique_ptr<RenderBackend> backend;
     std::vector<std::function<void()>> preRender;
     int framesDrawn = 0;
+    // What the shown frame looks like, and whether it still has to be refined.
+    std::uint64_t shownFingerprint = 0;
+    bool shownApproximately = false;
+    bool presentedLastFrame = false;
 };
+
 
 SystemState& State() {
     static SystemState s;
     return s;
+}
+
+// Whether this frame would look different from the one on screen.
+bool FrameChanged(RenderBackend& backend) {
+    SystemState& s = State();
+    Painter probe(backend.Renderer(), backend.Epoch(), backend.Width(), backend.Height());
+    probe.StartFingerprint();
+    RenderSystem::DrawFrame(probe);
+    const bool changed = backend.TakeRedrawRequest() || s.shownApproximately || probe.IsVolatile() ||
+                         probe.Fingerprint() != s.shownFingerprint;
+    s.shownFingerprint = probe.Fingerprint();
+    return changed;
 }
 
 }  // namespace
@@ -73,13 +90,19 @@ void RenderSystem::InputPhase() {
 void RenderSystem::RenderPhase() {
     RenderBackend* backend = Backend();
     if (backend == nullptr) return;
+    State().presentedLastFrame = false;
     // Nobody sees a headless frame: its pixels are drawn when they are read (Capture).
     if (backend->IsHeadless() || !backend->IsVisible()) {
         RunPreRenderPasses();
         return;
     }
+    // A window shows the last frame until one looks different.
+    if (!FrameChanged(*backend)) return;
     DrawScreen();
+    State().presentedLastFrame = true;
 }
+
+bool RenderSystem::PresentedLastFrame() { return State().presentedLastFrame; }
 
 void RenderSystem::DrawScreen() {
     RenderBackend* backend = Backend();
@@ -88,6 +111,7 @@ void RenderSystem::DrawScreen() {
     Painter painter(backend->Renderer(), backend->Epoch(), backend->Width(), backend->Height());
     painter.SetExactPictures(backend->IsHeadless());
     DrawFrame(painter);
+    State().shownApproximately = painter.DrewApproximately();
     backend->Present();
     ++State().framesDrawn;
 }
@@ -101,6 +125,9 @@ void RenderSystem::Shutdown() {
     State().preRender.clear();
     State().backend.reset();
     State().framesDrawn = 0;
+    State().shownFingerprint = 0;
+    State().shownApproximately = false;
+    State().presentedLastFrame = false;
     Screen::SetSize(540, 960);
 }
 

@@ -35,6 +35,9 @@ public:
     static void DrawScreen();
     // Frames drawn so far.
     static int FramesDrawn();
+    // Whether the last frame's render phase put a new picture on the window (a frame that
+    // would look the same as the one shown presents nothing).
+    static bool PresentedLastFrame();
     static void Shutdown();
 
 private:

@@ -4,6 +4,7 @@
 #include <spdlog/spdlog.h>
 
 #include <algorithm>
+#include <atomic>
 
 #include "platform/render/ImageCodec.h"
 #include "platform/render/RenderBackend.h"
@@ -17,10 +18,15 @@ Uint32 PixelFormatOf(Texture::Format format) {
 
 Uint8 ToByte(float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
 
+std::uint64_t NextId() {
+    static std::atomic<std::uint64_t> next{1};
+    return next++;
+}
+
 }  // namespace
 
 Texture::Texture(SDL_Surface* surface, Format format, std::string name)
-    : surface_(surface), format_(format), name_(std::move(name)), width_(surface->w), height_(surface->h) {}
+    : surface_(surface), format_(format), name_(std::move(name)), width_(surface->w), height_(surface->h), id_(NextId()) {}
 
 Texture::~Texture() {
     ReleaseUpload();

@@ -49,6 +49,10 @@ public:
     void SetPixel(int x, int y, Color color);
     // Marks the pixels changed so the renderer's copy is remade.
     void Apply() { ++version_; }
+    // Unique for the life of the process (never reused, unlike an address), and the count of
+    // changes to the pixels: together they tell whether two draws showed the same pixels.
+    std::uint64_t Id() const { return id_; }
+    std::uint64_t Version() const { return version_; }
 
     SDL_Surface* Surface() const { return surface_; }
     // The renderer's copy of the pixels, made or refreshed when needed.
@@ -65,6 +69,7 @@ private:
     int width_ = 0;
     int height_ = 0;
     bool smooth_ = true;
+    std::uint64_t id_;
     std::uint64_t version_ = 1;
     SDL_Texture* uploaded_ = nullptr;
     std::uint64_t uploadedVersion_ = 0;

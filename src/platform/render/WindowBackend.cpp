@@ -83,6 +83,8 @@ void WindowBackend::PumpEvents() {
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
         if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) UpdateScreenSize();
+        if (event.type == SDL_WINDOWEVENT || event.type == SDL_RENDER_TARGETS_RESET || event.type == SDL_RENDER_DEVICE_RESET)
+            RequestRedraw();
         int points = 0, pointsHigh = 0;
         SDL_GetWindowSize(window_, &points, &pointsHigh);
         SdlEventTranslator::Translate(event, SdlEventTranslator::Metrics{points, pointsHigh, Width(), Height()});

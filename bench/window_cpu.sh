@@ -1,0 +1,25 @@
+#!/usr/bin/env bash
+# CPU a window program uses, in percent of one core, measured from /proc over a span of wall
+# time after it has settled, inside a virtual display (Xvfb).
+# usage: bench/window_cpu.sh SETTLE_SECONDS SPAN_SECONDS COMMAND [ARG...]
+# The command's standard input stays open for the whole run (automation scripts can be piped in
+# with a trailing sleep). Prints: "<percent> % of a core over <span> s".
+set -euo pipefail
+settle=$1 span=$2
+shift 2
+display=:$((90 + RANDOM % 400))
+Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb=$!
+trap 'kill "$xvfb" 2>/dev/null || true' EXIT
+sleep 1
+DISPLAY=$display SDL_AUDIODRIVER=dummy "$@" >/dev/null 2>&1 &
+pid=$!
+ticks() { awk '{print $14 + $15}' "/proc/$pid/stat"; }
+sleep "$settle"
+start=$(ticks)
+sleep "$span"
+end=$(ticks)
+hz=$(getconf CLK_TCK)
+kill "$pid" 2>/dev/null || true
+wait "$pid" 2>/dev/null || true
+awk -v a="$start" -v b="$end" -v hz="$hz" -v s="$span" 'BEGIN { printf "%.1f %% of a core over %d s\n", (b - a) * 100 / hz / s, s }'
