@@ -1,162 +1,167 @@
-// One frame of 500 sprites, 200 UI images and 50 texts on the headless renderer: our whole frame
-// (update, layout, queue, draw) against a plain SDL2 loop drawing the same textures at the same
-// places, measured in the same run. Prints the ratio; the aim is at most 1.3.
+// Frames of the real dressing and room views (built by the game's own builders, booted the way
+// the program boots) on the headless renderer at 540 x 960: our whole frame (update, layout,
+// drawing) against a bare SDL2 replay of the same renderer calls from textures already at their
+// on-screen size, measured in the same run. Prints the ratios; the aim is at most 1.3.
 
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
+#include <cmath>
 #include <cstdio>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "platform/core/App.h"
-#include "platform/core/Node.h"
-#include "platform/render/Camera.h"
+#include "GameSession.h"
 #include "platform/render/Painter.h"
 #include "platform/render/RenderBackend.h"
-#include "platform/render/Sprite.h"
-#include "platform/render/TextRasterizer.h"
-#include "platform/render/Texture.h"
-#include "platform/ui/Canvas.h"
-#include "platform/ui/CanvasScaler.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/RectTransform.h"
-#include "platform/ui/Text.h"
-#include "platform/world/Graphics.h"
-#include "platform/world/SpriteRenderer.h"
+#include "platform/render/RenderSystem.h"
 
 namespace {
 
-using namespace engine;
+using engine::PaintCommand;
 
-constexpr int kSprites = 500;
-constexpr int kImages = 200;
-constexpr int kTexts = 50;
+constexpr const char* kStartContent = "ViewCanvas/Views/StartView/StartContent/";
 
-std::shared_ptr<Sprite> Solid(int size, Color color) {
-    auto texture = Texture::Create(size, size);
-    for (int y = 0; y < size; ++y)
-        for (int x = 0; x < size; ++x) texture->SetPixel(x, y, {color.r, color.g, color.b, (x + y) % 7 == 0 ? 0.5f : 1.0f});
-    texture->Apply();
-    return Sprite::Create(texture);
-}
+// A view opened from the start view, its frame recorded once for the bare replay.
+struct View {
+    std::unique_ptr<bench::GameSession> session;
+    std::vector<PaintCommand> commands;
+    std::vector<SDL_Texture*> madeTextures;
+    int scaledDraws = 0;
+    int draws = 0;
 
-// What the plain loop draws: a texture, where it lands on the 540 x 960 target and its tint.
-struct PlainDraw {
-    SDL_Texture* texture;
-    SDL_Rect source;
-    SDL_FRect target;
-    Uint8 tint = 255;
-};
-
-struct Fixture {
-    App app;
-    std::vector<PlainDraw> plain;
-
-    Fixture() {
-        GraphicsOptions options;
-        options.audio = false;
-        Graphics::Install(app, options);
-        Node* cameraNode = Node::Create("Camera");
-        cameraNode->SetLocalPosition({0, 0, -10});
-        cameraNode->AddComponent<Camera>()->orthographicSize = 4.8f;  // 100 pixels per unit
-
-        std::vector<std::shared_ptr<Sprite>> art;
-        for (int i = 0; i < 10; ++i) art.push_back(Solid(64, Color::Hex(0x402010u * static_cast<unsigned>(i + 1))));
-        for (int i = 0; i < kSprites; ++i) {
-            Node* node = Node::Create("Sprite");
-            node->SetLocalPosition({static_cast<float>(i % 25) * 0.2f - 2.4f, static_cast<float>(i / 25) * 0.4f - 4.0f, 0});
-            auto* renderer = node->AddComponent<SpriteRenderer>();
-            renderer->sprite = art[static_cast<std::size_t>(i % 10)];
-            renderer->sortingOrder = i % 3;
-        }
-
-        Node* canvasNode = Node::Create("Canvas");
-        canvasNode->AddComponent<Canvas>()->sortingOrder = 10;
-        canvasNode->AddComponent<CanvasScaler>();
-        for (int i = 0; i < kImages; ++i) {
-            auto* rt = RectTransform::CreateNode("Image", canvasNode);
-            rt->SetSizeDelta({96, 96});
-            rt->SetAnchoredPosition({static_cast<float>(i % 10) * 100 - 450, static_cast<float>(i / 10) * 90 - 900});
-            rt->GetNode()->AddComponent<Image>()->sprite = art[static_cast<std::size_t>(i % 10)];
-        }
-        for (int i = 0; i < kTexts; ++i) {
-            auto* rt = RectTransform::CreateNode("Text", canvasNode);
-            rt->SetSizeDelta({300, 60});
-            rt->SetAnchoredPosition({static_cast<float>(i % 3) * 340 - 340, static_cast<float>(i / 3) * 110 - 880});
-            auto* text = rt->GetNode()->AddComponent<Text>();
-            text->fontSize = 36;
-            text->SetText("Label number " + std::to_string(i));
-        }
-        app.Step(1.0f / 60);
-        BuildPlainLoop(art);
+    explicit View(const char* button) {
+        session = std::make_unique<bench::GameSession>(bench::MakeTempFolder("dresscat-bench"));
+        session->Step(100);
+        session->Click(std::string(kStartContent) + button);
+        session->Step(120);
+        Record();
+        PrescaleForReplay();
     }
 
-    // The same pictures at the same screen rectangles, for the plain loop.
-    void BuildPlainLoop(const std::vector<std::shared_ptr<Sprite>>& art) {
-        RenderBackend* backend = RenderBackend::Current();
-        const auto upload = [&](Texture& t) { return t.Upload(backend->Renderer(), backend->Epoch()); };
-        for (int i = 0; i < kSprites; ++i) {
-            const float x = (static_cast<float>(i % 25) * 0.2f - 2.4f) * 100 + 270;
-            const float y = 480 - (static_cast<float>(i / 25) * 0.4f - 4.0f) * 100;
-            plain.push_back({upload(*art[static_cast<std::size_t>(i % 10)]->GetTexture()), {0, 0, 64, 64}, {x - 32, y - 32, 64, 64}});
-        }
-        for (int i = 0; i < kImages; ++i) {
-            const float x = (static_cast<float>(i % 10) * 100 - 450) * 0.5f + 270;
-            const float y = 480 - (static_cast<float>(i / 10) * 90 - 900) * 0.5f;
-            plain.push_back({upload(*art[static_cast<std::size_t>(i % 10)]->GetTexture()), {0, 0, 64, 64}, {x - 24, y - 24, 48, 48}});
-        }
-        auto font = Font::Default();
-        for (int i = 0; i < kTexts; ++i) {
-            auto label = TextRasterizer::Render(*font, 18, "Label number " + std::to_string(i), 150, HorizontalAlign::Left);
-            const float x = (static_cast<float>(i % 3) * 340 - 340) * 0.5f + 270 - 75;
-            const float y = 480 - (static_cast<float>(i / 3) * 110 - 880) * 0.5f - 15;
-            plain.push_back({upload(*label), {0, 0, label->Width(), label->Height()},
-                             {x, y, static_cast<float>(label->Width()), static_cast<float>(label->Height())}, 50});
+    void Record() {
+        engine::RenderBackend* backend = engine::RenderBackend::Current();
+        SDL_SetRenderTarget(backend->Renderer(), nullptr);
+        engine::Painter painter(backend->Renderer(), backend->Epoch(), backend->Width(), backend->Height());
+        painter.SetExactPictures(true);
+        painter.RecordInto(&commands);
+        engine::RenderSystem::DrawFrame(painter);
+    }
+
+    // Every copy that stretches gets a texture made at its target size, so the replay only
+    // copies pixels one to one: the cheapest the renderer can draw this frame.
+    void PrescaleForReplay() {
+        SDL_Renderer* renderer = engine::RenderBackend::Current()->Renderer();
+        for (PaintCommand& c : commands) {
+            if (c.kind != PaintCommand::Kind::Copy) continue;
+            ++draws;
+            const int w = static_cast<int>(std::lround(c.width));
+            const int h = static_cast<int>(std::lround(c.height));
+            if (w == c.sourceWidth && h == c.sourceHeight) continue;
+            ++scaledDraws;
+            SDL_Texture* sized = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+            SDL_SetRenderTarget(renderer, sized);
+            SDL_SetRenderDrawColor(renderer, 0, 0, 0, 0);
+            SDL_RenderClear(renderer);
+            const SDL_Rect src{c.sourceX, c.sourceY, c.sourceWidth, c.sourceHeight};
+            SDL_SetTextureColorMod(c.texture, 255, 255, 255);
+            SDL_SetTextureAlphaMod(c.texture, 255);
+            SDL_SetTextureBlendMode(c.texture, SDL_BLENDMODE_NONE);
+            SDL_RenderCopy(renderer, c.texture, &src, nullptr);
+            SDL_SetTextureBlendMode(c.texture, SDL_BLENDMODE_BLEND);
+            SDL_SetRenderTarget(renderer, nullptr);
+            SDL_SetTextureBlendMode(sized, SDL_BLENDMODE_BLEND);
+            madeTextures.push_back(sized);
+            c.texture = sized;
+            c.sourceX = c.sourceY = 0;
+            c.sourceWidth = w;
+            c.sourceHeight = h;
         }
     }
-};
 
-Fixture& World() {
-    static Fixture fixture;
-    return fixture;
-}
-
-void BM_OurFrame(benchmark::State& state) {
-    Fixture& f = World();
-    for (auto _ : state) f.app.Step(1.0f / 60);
-}
-BENCHMARK(BM_OurFrame)->Unit(benchmark::kMillisecond);
-
-void BM_PlainSdlFrame(benchmark::State& state) {
-    Fixture& f = World();
-    SDL_Renderer* renderer = RenderBackend::Current()->Renderer();
-    for (auto _ : state) {
-        SDL_SetRenderDrawColor(renderer, 0x31, 0x4D, 0x79, 255);
-        SDL_RenderClear(renderer);
-        for (const PlainDraw& d : f.plain) {
-            SDL_SetTextureColorMod(d.texture, d.tint, d.tint, d.tint);
-            SDL_SetTextureAlphaMod(d.texture, 255);
-            SDL_RenderCopyF(renderer, d.texture, &d.source, &d.target);
+    void Replay() const {
+        SDL_Renderer* renderer = engine::RenderBackend::Current()->Renderer();
+        const auto byte = [](float v) { return static_cast<Uint8>(std::lround(std::fmin(1.0f, std::fmax(0.0f, v)) * 255)); };
+        for (const PaintCommand& c : commands) {
+            switch (c.kind) {
+                case PaintCommand::Kind::Clear:
+                    SDL_SetRenderDrawColor(renderer, byte(c.color.r), byte(c.color.g), byte(c.color.b), byte(c.color.a));
+                    SDL_RenderClear(renderer);
+                    break;
+                case PaintCommand::Kind::Fill: {
+                    const SDL_FRect r{c.x, c.y, c.width, c.height};
+                    SDL_SetRenderDrawColor(renderer, byte(c.color.r), byte(c.color.g), byte(c.color.b), byte(c.color.a));
+                    SDL_RenderFillRectF(renderer, &r);
+                    break;
+                }
+                case PaintCommand::Kind::Clip: {
+                    const SDL_Rect r{static_cast<int>(std::floor(c.x)), static_cast<int>(std::floor(c.y)),
+                                     static_cast<int>(std::ceil(c.width)), static_cast<int>(std::ceil(c.height))};
+                    SDL_RenderSetClipRect(renderer, r.w > 0 && r.h > 0 ? &r : nullptr);
+                    break;
+                }
+                case PaintCommand::Kind::Copy: {
+                    const SDL_Rect src{c.sourceX, c.sourceY, c.sourceWidth, c.sourceHeight};
+                    const SDL_FRect dst{c.x, c.y, c.width, c.height};
+                    SDL_SetTextureColorMod(c.texture, byte(c.color.r), byte(c.color.g), byte(c.color.b));
+                    SDL_SetTextureAlphaMod(c.texture, byte(c.color.a));
+                    if (c.angle == 0 && !c.mirrored) SDL_RenderCopyF(renderer, c.texture, &src, &dst);
+                    else SDL_RenderCopyExF(renderer, c.texture, &src, &dst, c.angle, nullptr, c.mirrored ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
+                    break;
+                }
+            }
         }
         SDL_RenderFlush(renderer);
     }
+};
+
+// One booted game, its views opened one after another (the engine holds one app at a time).
+std::unique_ptr<View>& OpenView() {
+    static std::unique_ptr<View> view;
+    return view;
 }
-BENCHMARK(BM_PlainSdlFrame)->Unit(benchmark::kMillisecond);
+
+View& ViewFor(const char* button) {
+    std::unique_ptr<View>& view = OpenView();
+    static std::string opened;
+    if (!view || opened != button) {
+        view.reset();
+        view = std::make_unique<View>(button);
+        opened = button;
+    }
+    return *view;
+}
+
+void OurFrame(benchmark::State& state, const char* button) {
+    View& view = ViewFor(button);
+    for (auto _ : state) {
+        view.session->Step();
+        engine::RenderSystem::DrawScreen();
+    }
+    state.counters["draws"] = view.draws;
+    state.counters["stretched"] = view.scaledDraws;
+}
+
+void BareReplay(benchmark::State& state, const char* button) {
+    View& view = ViewFor(button);
+    for (auto _ : state) view.Replay();
+}
+
+BENCHMARK_CAPTURE(OurFrame, DressView, "dressUpBtn")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BareReplay, DressView, "dressUpBtn")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(OurFrame, RoomView, "roomButton")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BareReplay, RoomView, "roomButton")->Unit(benchmark::kMillisecond);
 
 // Prints the usual table and remembers each benchmark's time per iteration.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
-    double ours = 0, plain = 0;
+    std::map<std::string, double> times;
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs) {
-            if (run.run_type != Run::RT_Iteration) continue;
-            const std::string name = run.benchmark_name();
-            if (name.starts_with("BM_OurFrame")) ours = run.GetAdjustedRealTime();
-            if (name.starts_with("BM_PlainSdlFrame")) plain = run.GetAdjustedRealTime();
-        }
+        for (const Run& run : runs)
+            if (run.run_type == Run::RT_Iteration) times[run.benchmark_name()] = run.GetAdjustedCPUTime();
     }
 };
 
@@ -168,8 +173,15 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    if (reporter.ours > 0 && reporter.plain > 0)
-        std::printf("frame ratio (ours / plain SDL2): %.2fx, aim <= 1.30x\n", reporter.ours / reporter.plain);
+    for (const char* view : {"DressView", "RoomView"}) {
+        const double ours = reporter.times[std::string("OurFrame/") + view];
+        const double bare = reporter.times[std::string("BareReplay/") + view];
+        if (ours > 0 && bare > 0)
+            std::printf("%s frame: ours %.2f ms, bare replay %.2f ms, ratio %.2fx (aim <= 1.30x)\n", view, ours, bare,
+                        ours / bare);
+    }
+    // The game ends before the engine's own statics do.
+    OpenView().reset();
     benchmark::Shutdown();
     return 0;
 }

@@ -2,12 +2,11 @@
 
 #include <spdlog/spdlog.h>
 
-#include <cstdint>
 #include <map>
-#include <span>
 #include <string>
 
-#include "platform/render/Texture.h"
+#include "platform/render/Sprite.h"
+#include "platform/render/VectorArt.h"
 
 namespace dressup {
 namespace {
@@ -70,16 +69,12 @@ std::string Source(Piece piece) {
     return {};
 }
 
+// Vector art, so each cell piece is drawn at the size the cells show it.
 std::shared_ptr<engine::Sprite> Draw(Piece piece) {
-    const std::string text = Source(piece);
-    auto texture = engine::Texture::Create(1, 1);
-    const std::span bytes(reinterpret_cast<const std::uint8_t*>(text.data()), text.size());
-    if (!texture || !texture->LoadImage(bytes)) {
-        spdlog::error("wardrobe picture {} could not be drawn", static_cast<int>(piece));
-        return nullptr;
-    }
-    return engine::Sprite::Create(std::move(texture), {}, {0.5f, 0.5f}, engine::Sprite::kDefaultPixelsPerUnit,
-                                  "wardrobe/" + std::to_string(static_cast<int>(piece)));
+    const std::string name = "wardrobe/" + std::to_string(static_cast<int>(piece));
+    auto sprite = engine::Sprite::FromVector(engine::VectorArt::FromSource(Source(piece), name), name);
+    if (!sprite) spdlog::error("wardrobe picture {} could not be drawn", static_cast<int>(piece));
+    return sprite;
 }
 
 }  // namespace

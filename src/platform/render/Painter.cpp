@@ -56,6 +56,7 @@ void Painter::Clear(Color color) {
         MixAll('C', color.r, color.g, color.b, color.a);
         return;
     }
+    if (record_) record_->push_back({PaintCommand::Kind::Clear, nullptr, 0, 0, 0, 0, 0, 0, 0, 0, 0, false, color});
     const SDL_Color c = ToSdl(color);
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
@@ -132,6 +133,9 @@ void Painter::DrawPlaced(SDL_Texture* texture, const Rect& source, const Placeme
                         at.height};
     const float angle = std::atan2(at.u.y, at.u.x) * 180.0f / std::numbers::pi_v<float>;
     const bool mirrored = at.u.x * at.v.y - at.u.y * at.v.x < 0;
+    if (record_)
+        record_->push_back({PaintCommand::Kind::Copy, texture, src.w, src.h, dst.x, dst.y, dst.w, dst.h, src.x, src.y, angle,
+                            mirrored, tint});
     if (!mirrored && std::fabs(angle) < 0.01f) {
         SDL_RenderCopyF(renderer_, texture, &src, &dst);
         return;
@@ -187,6 +191,7 @@ void Painter::FillRect(const Affine2D& m, const Rect& local, Color color) {
         const float y0 = std::min(corners[0].y, corners[2].y);
         const float y1 = std::max(corners[0].y, corners[2].y);
         const SDL_FRect r{x0, static_cast<float>(height_) - y1, x1 - x0, y1 - y0};
+        if (record_) record_->push_back({PaintCommand::Kind::Fill, nullptr, 0, 0, r.x, r.y, r.w, r.h, 0, 0, 0, false, color});
         SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
         SDL_RenderFillRectF(renderer_, &r);
         return;
@@ -239,6 +244,10 @@ void Painter::ApplyClip() {
         const Rect c = clips_.empty() ? Rect{} : clips_.back();
         MixAll('K', c.x, c.y, c.width, c.height);
         return;
+    }
+    if (record_) {
+        const Rect c = clips_.empty() ? Rect{} : clips_.back();
+        record_->push_back({PaintCommand::Kind::Clip, nullptr, 0, 0, c.x, c.y, c.width, c.height, 0, 0, 0, false, {}});
     }
     if (clips_.empty()) {
         SDL_RenderSetClipRect(renderer_, nullptr);

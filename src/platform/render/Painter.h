@@ -22,6 +22,20 @@ struct ColoredVertex {
     Vec2 uv;
 };
 
+// One call the painter made on the renderer, kept when recording (benchmarks replay a frame's
+// calls on a bare renderer to compare against).
+struct PaintCommand {
+    enum class Kind { Clear, Copy, Fill, Clip };
+    Kind kind = Kind::Copy;
+    SDL_Texture* texture = nullptr;  // Copy
+    int sourceWidth = 0, sourceHeight = 0;  // Copy: the source rectangle's size
+    float x = 0, y = 0, width = 0, height = 0;  // Copy, Fill: target; Clip: the limit (0 x 0: none)
+    int sourceX = 0, sourceY = 0;
+    double angle = 0;
+    bool mirrored = false;
+    Color color;  // Copy: tint; Clear, Fill: colour
+};
+
 // Draws into the current target of the renderer. Positions are screen coordinates (bottom-left
 // origin, y up); `localToScreen` maps a drawable's local rectangle onto the target.
 class Painter {
@@ -66,6 +80,9 @@ public:
     void StartFingerprint();
     bool IsFingerprinting() const { return fingerprinting_; }
     std::uint64_t Fingerprint() const { return fingerprint_; }
+    // Appends every renderer call from now on to `commands` (null stops recording).
+    void RecordInto(std::vector<PaintCommand>* commands) { record_ = commands; }
+
     // Marks the frame as one a fingerprint cannot describe (pixels drawn by another camera).
     void MarkVolatile() { volatile_ = true; }
     bool IsVolatile() const { return volatile_; }
@@ -90,6 +107,7 @@ private:
     std::vector<Rect> clips_;  // in SDL coordinates (top-left origin)
     bool exactPictures_ = false;
     bool drewApproximately_ = false;
+    std::vector<PaintCommand>* record_ = nullptr;
     bool fingerprinting_ = false;
     bool volatile_ = false;
     std::uint64_t fingerprint_ = 0;

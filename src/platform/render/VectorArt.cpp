@@ -101,7 +101,14 @@ std::shared_ptr<VectorArt> VectorArt::Open(const std::filesystem::path& file) {
     if (file.extension() != ".svg") return nullptr;
     const Vec2 size = DeclaredSize(ReadFile(file, kHeaderBytes));
     if (size.x < 1 || size.y < 1 || size.x > 16384 || size.y > 16384) return nullptr;
-    return std::shared_ptr<VectorArt>(new VectorArt(file, {std::ceil(size.x), std::ceil(size.y)}));
+    return std::shared_ptr<VectorArt>(new VectorArt(file, {}, file.stem().string(), {std::ceil(size.x), std::ceil(size.y)}));
+}
+
+std::shared_ptr<VectorArt> VectorArt::FromSource(std::string svg, std::string name) {
+    const Vec2 size = DeclaredSize(svg);
+    if (size.x < 1 || size.y < 1 || size.x > 16384 || size.y > 16384) return nullptr;
+    return std::shared_ptr<VectorArt>(
+        new VectorArt({}, std::move(svg), std::move(name), {std::ceil(size.x), std::ceil(size.y)}));
 }
 
 const std::shared_ptr<Texture>& VectorArt::Native() {
@@ -159,12 +166,12 @@ std::shared_ptr<Texture> VectorArt::Keep(int width, int height, std::shared_ptr<
 }
 
 std::shared_ptr<Texture> VectorArt::Rasterise(int width, int height) {
-    const std::string bytes = ReadFile(file_);
+    const std::string bytes = source_.empty() ? ReadFile(file_) : source_;
     if (bytes.empty()) {
         spdlog::warn("cannot read picture {}", file_.string());
         return nullptr;
     }
-    const std::string name = file_.stem().string();
+    const std::string& name = name_;
     if (auto cached = PictureDiskCache::Load(bytes, width, height)) {
         cached->SetName(name);
         return cached;
@@ -174,7 +181,7 @@ std::shared_ptr<Texture> VectorArt::Rasterise(int width, int height) {
     SDL_Surface* surface = rw ? IMG_LoadSVG_RW(rw) : nullptr;
     if (rw) SDL_RWclose(rw);
     if (surface == nullptr) {
-        spdlog::warn("cannot rasterise picture {} at {}x{}: {}", file_.string(), width, height, IMG_GetError());
+        spdlog::warn("cannot rasterise picture {} at {}x{}: {}", name_, width, height, IMG_GetError());
         return nullptr;
     }
     auto texture = Texture::FromSurface(surface, name);

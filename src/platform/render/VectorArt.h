@@ -18,7 +18,10 @@ public:
     // The picture in an SVG file, its size read from the file's header without rasterising it.
     // Null when the file is not an SVG with a readable size.
     static std::shared_ptr<VectorArt> Open(const std::filesystem::path& file);
+    // A vector picture from SVG text made in code; null when its size cannot be read.
+    static std::shared_ptr<VectorArt> FromSource(std::string svg, std::string name);
 
+    // The file it was opened from (empty for one made from text).
     const std::filesystem::path& File() const { return file_; }
     // The picture's own size in pixels, as its file declares it.
     Vec2 NativeSize() const { return native_; }
@@ -43,12 +46,15 @@ private:
         int lastUsedFrame;
     };
 
-    VectorArt(std::filesystem::path file, Vec2 native) : file_(std::move(file)), native_(native) {}
+    VectorArt(std::filesystem::path file, std::string source, std::string name, Vec2 native)
+        : file_(std::move(file)), source_(std::move(source)), name_(std::move(name)), native_(native) {}
     std::shared_ptr<Texture> Rasterise(int width, int height);
     std::shared_ptr<Texture> Keep(int width, int height, std::shared_ptr<Texture> texture);
     const Sized* SmallestCovering(int width, int height) const;
 
     std::filesystem::path file_;
+    std::string source_;  // the SVG text when made in code
+    std::string name_;
     Vec2 native_;
     std::shared_ptr<Texture> nativeTexture_;
     std::vector<Sized> sized_;
