@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # CPU a window program uses, in percent of one core, measured from /proc over a span of wall
-# time after it has settled, inside a virtual display (Xvfb).
+# time after it has settled, inside a virtual display (Xvfb). The program's child processes
+# count too (a command run through a shell pipeline).
 # usage: bench/window_cpu.sh SETTLE_SECONDS SPAN_SECONDS COMMAND [ARG...]
-# The command's standard input stays open for the whole run (automation scripts can be piped in
-# with a trailing sleep). Prints: "<percent> % of a core over <span> s".
+# Prints: "<percent> % of a core over <span> s".
 set -euo pipefail
 settle=$1 span=$2
 shift 2
@@ -14,12 +14,23 @@ trap 'kill "$xvfb" 2>/dev/null || true' EXIT
 sleep 1
 DISPLAY=$display SDL_AUDIODRIVER=dummy "$@" >/dev/null 2>&1 &
 pid=$!
-ticks() { awk '{print $14 + $15}' "/proc/$pid/stat"; }
+tree() {
+  local p=$1
+  echo "$p"
+  for c in $(ps -o pid= --ppid "$p" 2>/dev/null); do tree "$c"; done
+}
+ticks() {
+  local sum=0
+  for p in $(tree "$pid"); do
+    [ -r "/proc/$p/stat" ] && sum=$((sum + $(awk '{print $14 + $15}' "/proc/$p/stat" 2>/dev/null || echo 0)))
+  done
+  echo "$sum"
+}
 sleep "$settle"
 start=$(ticks)
 sleep "$span"
 end=$(ticks)
 hz=$(getconf CLK_TCK)
-kill "$pid" 2>/dev/null || true
+for p in $(tree "$pid"); do kill "$p" 2>/dev/null || true; done
 wait "$pid" 2>/dev/null || true
 awk -v a="$start" -v b="$end" -v hz="$hz" -v s="$span" 'BEGIN { printf "%.1f %% of a core over %d s\n", (b - a) * 100 / hz / s, s }'

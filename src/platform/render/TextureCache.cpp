@@ -1,5 +1,6 @@
 #include "platform/render/TextureCache.h"
 
+#include <algorithm>
 #include <map>
 
 #include "platform/render/Texture.h"
@@ -34,6 +35,14 @@ std::shared_ptr<Texture> TextureCache::Get(const std::filesystem::path& file) {
     auto texture = Texture::LoadFile(file);
     if (texture) cache.emplace(file, texture);
     return texture;
+}
+
+std::vector<std::filesystem::path> TextureCache::OpenedFiles() {
+    std::vector<std::filesystem::path> files;
+    for (const auto& [file, texture] : Cache()) files.push_back(file);
+    for (const auto& [file, art] : VectorCache()) files.push_back(file);
+    std::sort(files.begin(), files.end());
+    return files;
 }
 
 void TextureCache::Clear() {

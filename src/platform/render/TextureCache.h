@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <vector>
 
 namespace engine {
 
@@ -16,6 +17,8 @@ public:
     static std::shared_ptr<Texture> Get(const std::filesystem::path& file);
     // The vector picture of an SVG file; null for other files and unreadable SVGs.
     static std::shared_ptr<VectorArt> GetVector(const std::filesystem::path& file);
+    // Every image file asked for since the last Clear, in name order.
+    static std::vector<std::filesystem::path> OpenedFiles();
     static void Clear();
 };
 

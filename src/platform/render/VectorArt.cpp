@@ -166,6 +166,17 @@ std::shared_ptr<Texture> VectorArt::Keep(int width, int height, std::shared_ptr<
 }
 
 std::shared_ptr<Texture> VectorArt::Rasterise(int width, int height) {
+    // A picture stretched out of its own shape is made in its shape, covering the asked size,
+    // and the stretch left to the draw, so its outlines thicken the way the stretch implies.
+    const float sx = static_cast<float>(width) / native_.x;
+    const float sy = static_cast<float>(height) / native_.y;
+    const bool stretched = std::fabs(native_.x * sy - static_cast<float>(width)) > 1 &&
+                           std::fabs(native_.y * sx - static_cast<float>(height)) > 1;
+    if (stretched) {
+        const float cover = std::max(sx, sy);
+        width = std::min(8192, static_cast<int>(std::ceil(native_.x * cover - 0.01f)));
+        height = std::min(8192, static_cast<int>(std::ceil(native_.y * cover - 0.01f)));
+    }
     const std::string bytes = source_.empty() ? ReadFile(file_) : source_;
     if (bytes.empty()) {
         spdlog::warn("cannot read picture {}", file_.string());

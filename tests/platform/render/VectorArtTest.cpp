@@ -61,20 +61,23 @@ TEST_F(VectorArtTest, SizeComesFromTheHeaderWithoutRasterising) {
     EXPECT_EQ(VectorArt::Open(root / "art/pic.png"), nullptr);
 }
 
-TEST_F(VectorArtTest, RasterisesAtTheAskedSizeEvenWhenTheAspectDiffers) {
+TEST_F(VectorArtTest, RasterisesAtTheAskedSizeAndCoversAStretchInItsOwnShape) {
     auto art = Open();
     ASSERT_TRUE(art);
-    for (const auto& [w, h] : {std::pair{20, 10}, std::pair{100, 20}, std::pair{40, 60}}) {
-        const auto texture = art->At(w, h, true);
+    const struct {
+        int width, height;  // asked
+        int madeWidth, madeHeight;
+    } cases[] = {{20, 10, 20, 10}, {41, 20, 41, 20}, {100, 20, 100, 50}, {40, 60, 120, 60}};
+    for (const auto& c : cases) {
+        const auto texture = art->At(c.width, c.height, true);
         ASSERT_TRUE(texture);
-        EXPECT_EQ(texture->Width(), w);
-        EXPECT_EQ(texture->Height(), h);
-        EXPECT_EQ(texture->PixelAt(0, h / 2), (Color{1, 0, 0, 1}));
-        EXPECT_EQ(texture->PixelAt(w - 1, h / 2), (Color{0, 0, 1, 1}));
+        EXPECT_EQ(texture->Width(), c.madeWidth) << c.width << "x" << c.height;
+        EXPECT_EQ(texture->Height(), c.madeHeight) << c.width << "x" << c.height;
+        EXPECT_EQ(texture->PixelAt(0, c.madeHeight / 2), (Color{1, 0, 0, 1}));
+        EXPECT_EQ(texture->PixelAt(c.madeWidth - 1, c.madeHeight / 2), (Color{0, 0, 1, 1}));
     }
     EXPECT_EQ(art->HeldSizes(), VectorArt::kMaxSizes);
-    art->At(10, 5, true);
-    EXPECT_EQ(art->HeldSizes(), VectorArt::kMaxSizes);
+    EXPECT_EQ(art->At(40, 60, true)->Width(), 120);
 }
 
 TEST_F(VectorArtTest, AChangingSizeIsDrawnFromALargerRasterisationUntilItHoldsStill) {
