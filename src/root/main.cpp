@@ -28,6 +28,7 @@
 #include "platform/render/PictureDiskCache.h"
 #include "platform/render/RenderBackend.h"
 #include "platform/render/RenderSystem.h"
+#include "platform/render/VectorArt.h"
 #include "root/Launch.h"
 
 namespace {
@@ -60,6 +61,8 @@ int Run(const LaunchOptions& options) {
     std::optional<AutomationDriver> driver;
     if (options.automation) driver.emplace().Install(app);
     AutomationCommands::SetScreenshotFolder(options.screenshotDir);
+    // A window makes a picture's first rasterisation off the main thread; headless runs at once.
+    VectorArt::SetBackgroundRasterising(!options.headless);
     if (!app::Launch(app, options)) {
         if (!options.headless) ExplainHeadless();
         return 1;

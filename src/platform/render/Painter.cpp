@@ -158,8 +158,8 @@ void Painter::DrawSprite(Sprite& sprite, const Rect& source, const Affine2D& m, 
     const Rect& whole = sprite.TextureRect();
     const Vec2 shown{at.width * whole.width / source.width, at.height * whole.height / source.height};
     const Sprite::Shown picture = sprite.ForShownSize(shown, exactPictures_);
-    if (picture.texture == nullptr) return;
     drewApproximately_ = drewApproximately_ || picture.approximate;
+    if (picture.texture == nullptr) return;
     const float sx = picture.rect.width / whole.width;
     const float sy = picture.rect.height / whole.height;
     const Rect scaled{picture.rect.x + (source.x - whole.x) * sx, picture.rect.y + (source.y - whole.y) * sy,

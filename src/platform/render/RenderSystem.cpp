@@ -15,6 +15,7 @@
 #include "platform/render/Sprite.h"
 #include "platform/render/TextRasterizer.h"
 #include "platform/render/TextureCache.h"
+#include "platform/render/VectorArt.h"
 
 namespace engine {
 namespace {
@@ -117,6 +118,7 @@ void RenderSystem::DrawScreen() {
 }
 
 void RenderSystem::Shutdown() {
+    VectorArt::StopBackgroundRasterising();
     RenderQueue::Reset();
     // Pictures outlive an app run: the next run (a test after a test) draws them without decoding.
     TextRasterizer::Clear();

@@ -58,7 +58,7 @@ Sprite::Shown Sprite::ForShownSize(Vec2 shown, bool exact) {
         return {texture_.get(), rect_, false};
     bool approximate = false;
     shownTexture_ = art_->At(width, height, exact, &approximate);
-    if (!shownTexture_) return {};
+    if (!shownTexture_) return {nullptr, {}, approximate};
     const Rect rect{0, 0, static_cast<float>(shownTexture_->Width()), static_cast<float>(shownTexture_->Height())};
     return {shownTexture_.get(), rect, approximate};
 }

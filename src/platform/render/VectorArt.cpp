@@ -7,12 +7,16 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <deque>
+#include <mutex>
 #include <fstream>
 #include <iterator>
 #include <string>
 #include <string_view>
 
 #include "platform/core/Time.h"
+#include "platform/io/BackgroundTasks.h"
+#include "platform/io/MainThreadQueue.h"
 #include "platform/render/PictureDiskCache.h"
 #include "platform/render/Texture.h"
 
@@ -97,6 +101,73 @@ std::string SizedTo(const std::string& svg, Vec2 native, int width, int height) 
 
 }  // namespace
 
+// One worker at a time makes the queued pictures, so a screen full of new thumbnails takes one
+// core, not one thread each.
+class BackgroundRasteriser {
+public:
+    struct Job {
+        std::shared_ptr<VectorArt> art;
+        int width, height;
+    };
+
+    static BackgroundRasteriser& Get() {
+        static BackgroundRasteriser instance;
+        return instance;
+    }
+
+    bool enabled = false;
+
+    void Enqueue(Job job) {
+        std::lock_guard lock(mutex_);
+        jobs_.push_back(std::move(job));
+        if (working_) return;
+        working_ = tasks_.Start([this](const std::atomic<bool>& cancelled) { Work(cancelled); });
+    }
+
+    void Stop() {
+        {
+            std::lock_guard lock(mutex_);
+            for (Job& job : jobs_) job.art->pending_ = false;
+            jobs_.clear();
+        }
+        tasks_.CancelAndJoin();
+    }
+
+private:
+    void Work(const std::atomic<bool>& cancelled) {
+        for (;;) {
+            Job job;
+            {
+                std::lock_guard lock(mutex_);
+                if (jobs_.empty() || cancelled) {
+                    working_ = false;
+                    return;
+                }
+                job = std::move(jobs_.front());
+                jobs_.pop_front();
+            }
+            auto texture = job.art->Rasterise(job.width, job.height);
+            MainThreadQueue::Post([art = job.art, w = job.width, h = job.height, texture = std::move(texture)]() mutable {
+                art->Arrived(w, h, std::move(texture));
+            });
+        }
+    }
+
+    std::mutex mutex_;
+    std::deque<Job> jobs_;
+    bool working_ = false;
+    BackgroundTasks tasks_;
+};
+
+void VectorArt::SetBackgroundRasterising(bool background) { BackgroundRasteriser::Get().enabled = background; }
+
+void VectorArt::StopBackgroundRasterising() { BackgroundRasteriser::Get().Stop(); }
+
+void VectorArt::Arrived(int width, int height, std::shared_ptr<Texture> texture) {
+    pending_ = false;
+    Keep(width, height, std::move(texture));
+}
+
 std::shared_ptr<VectorArt> VectorArt::Open(const std::filesystem::path& file) {
     if (file.extension() != ".svg") return nullptr;
     const Vec2 size = DeclaredSize(ReadFile(file, kHeaderBytes));
@@ -140,6 +211,14 @@ std::shared_ptr<Texture> VectorArt::At(int width, int height, bool exact, bool* 
         s.lastUsedFrame = frame;
         return s.texture;
     }
+    if (!exact && sized_.empty() && BackgroundRasteriser::Get().enabled) {
+        if (!pending_) {
+            pending_ = true;
+            BackgroundRasteriser::Get().Enqueue({shared_from_this(), width, height});
+        }
+        if (approximate) *approximate = true;
+        return nullptr;
+    }
     const bool holdsStill = lastAskedWidth_ == width && lastAskedHeight_ == height && lastAskedFrame_ != frame;
     lastAskedWidth_ = width;
     lastAskedHeight_ = height;
@@ -155,6 +234,7 @@ std::shared_ptr<Texture> VectorArt::At(int width, int height, bool exact, bool* 
 
 std::shared_ptr<Texture> VectorArt::Keep(int width, int height, std::shared_ptr<Texture> texture) {
     if (!texture) return nullptr;
+    std::erase_if(sized_, [&](const Sized& s) { return s.width == width && s.height == height; });
     if (static_cast<int>(sized_.size()) >= kMaxSizes) {
         const auto oldest = std::min_element(sized_.begin(), sized_.end(), [](const Sized& a, const Sized& b) {
             return a.lastUsedFrame < b.lastUsedFrame;
@@ -165,7 +245,7 @@ std::shared_ptr<Texture> VectorArt::Keep(int width, int height, std::shared_ptr<
     return texture;
 }
 
-std::shared_ptr<Texture> VectorArt::Rasterise(int width, int height) {
+std::shared_ptr<Texture> VectorArt::Rasterise(int width, int height) const {
     // A picture stretched out of its own shape is made in its shape, covering the asked size,
     // and the stretch left to the draw, so its outlines thicken the way the stretch implies.
     const float sx = static_cast<float>(width) / native_.x;

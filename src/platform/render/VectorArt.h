@@ -13,7 +13,7 @@ class Texture;
 
 // A vector picture file (SVG) rasterised on demand at the pixel sizes it is drawn at, so every
 // draw copies pixels one to one instead of stretching a picture made at another size.
-class VectorArt {
+class VectorArt : public std::enable_shared_from_this<VectorArt> {
 public:
     // The picture in an SVG file, its size read from the file's header without rasterising it.
     // Null when the file is not an SVG with a readable size.
@@ -38,6 +38,13 @@ public:
     // Sizes kept per picture; the least recently drawn one goes first.
     static constexpr int kMaxSizes = 3;
 
+    // On (a window): a picture's first rasterisation that need not be exact is made off the main
+    // thread, one picture after another, and handed over at the start of a later frame; until
+    // then At gives null (the picture is left out, its frame marked approximate). Off: at once.
+    static void SetBackgroundRasterising(bool background);
+    // Drops the waiting work and waits for the picture being made (the app's shutdown).
+    static void StopBackgroundRasterising();
+
 private:
     struct Sized {
         int width;
@@ -48,7 +55,9 @@ private:
 
     VectorArt(std::filesystem::path file, std::string source, std::string name, Vec2 native)
         : file_(std::move(file)), source_(std::move(source)), name_(std::move(name)), native_(native) {}
-    std::shared_ptr<Texture> Rasterise(int width, int height);
+    std::shared_ptr<Texture> Rasterise(int width, int height) const;
+    void Arrived(int width, int height, std::shared_ptr<Texture> texture);
+    friend class BackgroundRasteriser;
     std::shared_ptr<Texture> Keep(int width, int height, std::shared_ptr<Texture> texture);
     const Sized* SmallestCovering(int width, int height) const;
 
@@ -61,6 +70,7 @@ private:
     int lastAskedWidth_ = 0;
     int lastAskedHeight_ = 0;
     int lastAskedFrame_ = -1;
+    bool pending_ = false;  // a first rasterisation is being made off the main thread
 };
 
 }  // namespace engine

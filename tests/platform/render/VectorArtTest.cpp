@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <thread>
 
 #include "platform/core/Time.h"
+#include "platform/io/MainThreadQueue.h"
 #include "platform/io/TempResources.h"
 #include "platform/render/PictureDiskCache.h"
 #include "platform/render/Sprite.h"
@@ -159,6 +162,28 @@ TEST_F(VectorArtTest, ADamagedCacheEntryIsDroppedAndThePictureMadeAgain) {
         EXPECT_EQ(Read(entry), good) << damage.what;
     }
     std::filesystem::remove_all(PictureDiskCache::Folder());
+}
+
+TEST_F(VectorArtTest, OffTheMainThreadAFirstPictureArrivesOnALaterFrameAndExactOnesNeverWait) {
+    VectorArt::SetBackgroundRasterising(true);
+    auto art = Open();
+    bool approximate = false;
+    EXPECT_EQ(art->At(20, 10, false, &approximate), nullptr);
+    EXPECT_TRUE(approximate);
+    std::shared_ptr<Texture> arrived;
+    for (int frame = 1; frame < 2000 && !arrived; ++frame) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        MainThreadQueue::Pump();
+        Time::frameCount = frame;
+        arrived = art->At(20, 10, false, &approximate);
+    }
+    ASSERT_TRUE(arrived);
+    EXPECT_FALSE(approximate);
+    EXPECT_EQ(arrived->Width(), 20);
+    EXPECT_EQ(arrived->PixelAt(19, 5), (Color{0, 0, 1, 1}));
+    EXPECT_EQ(Open()->At(30, 15, true)->Width(), 30);
+    VectorArt::StopBackgroundRasterising();
+    VectorArt::SetBackgroundRasterising(false);
 }
 
 }  // namespace
