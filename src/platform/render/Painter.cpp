@@ -66,6 +66,15 @@ void Painter::Clear(Color color) {
     ApplyClip();
 }
 
+bool Painter::NearView(const Placement& at) const {
+    Rect limit{0, 0, static_cast<float>(width_), static_cast<float>(height_)};
+    if (!clips_.empty()) limit = Intersect(limit, clips_.back());
+    if (limit.width <= 0 || limit.height <= 0) return false;
+    const float radius = (at.width + at.height) * 0.5f;
+    return at.center.x + radius >= limit.x - limit.width && at.center.y + radius >= limit.y - limit.height &&
+           at.center.x - radius <= limit.x + 2 * limit.width && at.center.y - radius <= limit.y + 2 * limit.height;
+}
+
 bool Painter::Visible(Vec2 center, float radius) const {
     // `center` is in SDL coordinates, like the clip rectangles.
     Rect limit{0, 0, static_cast<float>(width_), static_cast<float>(height_)};
@@ -153,9 +162,14 @@ void Painter::DrawSprite(Sprite& sprite, const Rect& source, const Affine2D& m, 
                          bool flipX, bool flipY) {
     if (tint.a <= 0.0f || source.width <= 0 || source.height <= 0) return;
     Placement at;
-    // Only what lands on the target is rasterised or uploaded.
-    if (!Place(m, local, flipX, flipY, at)) return;
     const Rect& whole = sprite.TextureRect();
+    // Only what lands on the target is rasterised or uploaded; what lies within a view's extent
+    // of it (the next page of a scrolled grid) is made ahead.
+    if (!Place(m, local, flipX, flipY, at)) {
+        if (!exactPictures_ && at.width >= 0.01f && at.height >= 0.01f && NearView(at))
+            sprite.Prefetch({at.width * whole.width / source.width, at.height * whole.height / source.height});
+        return;
+    }
     const Vec2 shown{at.width * whole.width / source.width, at.height * whole.height / source.height};
     const Sprite::Shown picture = sprite.ForShownSize(shown, exactPictures_);
     drewApproximately_ = drewApproximately_ || picture.approximate;

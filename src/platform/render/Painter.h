@@ -99,6 +99,8 @@ private:
                  Color tint, bool flipX, bool flipY);
     void ApplyClip();
     bool Visible(Vec2 center, float radius) const;
+    // Whether a placement lies within one extent of the view around it.
+    bool NearView(const Placement& at) const;
 
     SDL_Renderer* renderer_;
     std::uint64_t epoch_;

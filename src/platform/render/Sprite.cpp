@@ -63,6 +63,10 @@ Sprite::Shown Sprite::ForShownSize(Vec2 shown, bool exact) {
     return {shownTexture_.get(), rect, approximate};
 }
 
+void Sprite::Prefetch(Vec2 shown) {
+    if (art_) art_->Prefetch(static_cast<int>(std::lround(shown.x)), static_cast<int>(std::lround(shown.y)));
+}
+
 std::shared_ptr<Sprite> Sprite::Create(std::shared_ptr<Texture> texture, Rect rect, Vec2 pivot, float pixelsPerUnit,
                                        std::string name) {
     if (!texture) return nullptr;

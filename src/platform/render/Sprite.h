@@ -48,6 +48,8 @@ public:
         bool approximate = false;
     };
     Shown ForShownSize(Vec2 shown, bool exact);
+    // Vector art about to be shown at that size gets made ahead, off the main thread.
+    void Prefetch(Vec2 shown);
     // The sprite's rectangle in texture pixels.
     const Rect& TextureRect() const { return rect_; }
     Vec2 PixelSize() const { return {rect_.width, rect_.height}; }

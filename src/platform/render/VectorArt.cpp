@@ -163,6 +163,12 @@ void VectorArt::SetBackgroundRasterising(bool background) { BackgroundRasteriser
 
 void VectorArt::StopBackgroundRasterising() { BackgroundRasteriser::Get().Stop(); }
 
+void VectorArt::Prefetch(int width, int height) {
+    if (!BackgroundRasteriser::Get().enabled || pending_ || !sized_.empty()) return;
+    pending_ = true;
+    BackgroundRasteriser::Get().Enqueue({shared_from_this(), std::clamp(width, 1, 8192), std::clamp(height, 1, 8192)});
+}
+
 void VectorArt::Arrived(int width, int height, std::shared_ptr<Texture> texture) {
     pending_ = false;
     Keep(width, height, std::move(texture));

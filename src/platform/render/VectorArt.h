@@ -32,6 +32,9 @@ public:
     // is drawn from the nearest larger rasterisation until it holds still for a frame.
     // `approximate` tells whether the returned texture differs from the asked size.
     std::shared_ptr<Texture> At(int width, int height, bool exact, bool* approximate = nullptr);
+    // Starts making the picture off the main thread when it is about to be drawn at that size
+    // (within a page of the view) and nothing of it is held yet; nothing when that is off.
+    void Prefetch(int width, int height);
     // Rasterisations currently held (for memory accounting and tests).
     int HeldSizes() const { return static_cast<int>(sized_.size()); }
 

@@ -182,6 +182,20 @@ TEST_F(VectorArtTest, OffTheMainThreadAFirstPictureArrivesOnALaterFrameAndExactO
     EXPECT_EQ(arrived->Width(), 20);
     EXPECT_EQ(arrived->PixelAt(19, 5), (Color{0, 0, 1, 1}));
     EXPECT_EQ(Open()->At(30, 15, true)->Width(), 30);
+
+    // A picture about to be shown is made ahead; with the worker off, asking ahead does nothing.
+    auto ahead = Open();
+    ahead->Prefetch(24, 12);
+    for (int i = 0; i < 2000 && ahead->HeldSizes() == 0; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        MainThreadQueue::Pump();
+    }
+    EXPECT_EQ(ahead->At(24, 12, false, &approximate)->Width(), 24);
+    EXPECT_FALSE(approximate);
+    VectorArt::SetBackgroundRasterising(false);
+    auto idle = Open();
+    idle->Prefetch(24, 12);
+    EXPECT_EQ(idle->HeldSizes(), 0);
     VectorArt::StopBackgroundRasterising();
     VectorArt::SetBackgroundRasterising(false);
 }
