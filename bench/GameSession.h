@@ -1,6 +1,6 @@
 #pragma once
 
-// The real game booted headless for a benchmark, the way the program boots it, on a throw-away
+// The real game booted headless for a benchmark through the program's own launch, on a throw-away
 // data folder, with a player's taps through the real event system.
 
 #include <stdlib.h>
@@ -11,20 +11,14 @@
 
 #include "platform/core/App.h"
 #include "platform/core/SceneManager.h"
-#include "platform/device/Device.h"
 #include "platform/device/LaunchOptions.h"
-#include "platform/device/SystemLocale.h"
 #include "platform/io/DataFolder.h"
 #include "platform/io/Resources.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Input.h"
-#include "platform/sdk/AdMediation.h"
-#include "platform/sdk/Analytics.h"
-#include "platform/sdk/TestAdBackend.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
-#include "platform/world/Graphics.h"
-#include "root/Scenes.h"
+#include "root/Launch.h"
 
 namespace bench {
 
@@ -47,16 +41,7 @@ public:
         const std::string screen = std::to_string(width) + "x" + std::to_string(height);
         const char* argv[] = {"dresscat", "--headless", "--language", "en", "--screen", screen.c_str()};
         const auto options = engine::LaunchOptions::Parse(6, argv).options;
-        engine::GraphicsOptions graphics;
-        graphics.width = width;
-        graphics.height = height;
-        graphics.audio = false;
-        engine::Graphics::Install(app, graphics);
-        engine::Device::Configure(*options, engine::SystemLocale::FromEnvironment());
-        engine::AdMediation::Install(app, std::make_unique<engine::TestAdBackend>(options->ads));
-        engine::Analytics::Install(app);
-        app::Boot(app);
-        app.Step(0);
+        app::Launch(app, *options);
     }
 
     void Step(int frames = 1) { app.RunFrames(frames, kFrame); }
