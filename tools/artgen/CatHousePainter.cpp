@@ -4,24 +4,18 @@
 #include <tuple>
 
 #include "Geometry.h"
+#include "ArtPalette.h"
 #include "Svg.h"
 
 namespace artgen {
 namespace {
 
-const Colour kWhite = Colour::Hex("ffffff");
-const Colour kInk = Colour::Hex("6b4a3a");
-
-std::string One(double w, double h, const Drawing& d) {
-    Svg svg(w, h);
-    svg.Place(d);
-    return svg.Text();
-}
+const Colour kCatInk = Colour::Hex("6b4a3a");
 
 // A wrapped box with a ribbon and a bow; grander boxes get a star and sparkles.
 Drawing GiftBox(const Colour& paper, const Colour& ribbon, bool grand) {
     Drawing d;
-    d.Ellipse(100, 186, 70, 10, Flat(kInk, Tint::None, 0.18));
+    d.Ellipse(100, 186, 70, 10, Flat(kCatInk, Tint::None, 0.18));
     d.Rect(32, 84, 136, 98, 14, Style{d.LinearGradient({{0, paper.Lighter(0.25)}, {1, paper}}, 0, 0, 0, 1),
                                       paper.Outline().Css(), 4});
     d.Rect(22, 62, 156, 34, 12, Style{d.LinearGradient({{0, paper.Lighter(0.4)}, {1, paper.Lighter(0.1)}}, 0, 0, 0, 1),
@@ -44,29 +38,29 @@ Drawing GiftBox(const Colour& paper, const Colour& ribbon, bool grand) {
 std::vector<NamedSvg> CatHousePainter::Sprites() const {
     std::vector<NamedSvg> out;
     // Store box, ordinary gift, high-value gift, gift of a high airdrop.
-    out.push_back({"UI/PUX/surprise1", One(200, 200, GiftBox(Colour::Hex("9fdcc8"), Colour::Hex("f7a8c4"), false))});
-    out.push_back({"UI/PUX/surprise2", One(200, 200, GiftBox(Colour::Hex("f7a8c4"), Colour::Hex("f6cf6a"), false))});
-    out.push_back({"UI/PUX/surprise3", One(200, 200, GiftBox(Colour::Hex("b99cf0"), Colour::Hex("f6cf6a"), true))});
-    out.push_back({"UI/PUX/surprise4", One(200, 200, GiftBox(Colour::Hex("ffb35c"), Colour::Hex("ee7fa6"), true))});
+    out.push_back({"UI/PUX/surprise1", PictureOf(200, 200, GiftBox(Colour::Hex("9fdcc8"), Colour::Hex("f7a8c4"), false))});
+    out.push_back({"UI/PUX/surprise2", PictureOf(200, 200, GiftBox(Colour::Hex("f7a8c4"), Colour::Hex("f6cf6a"), false))});
+    out.push_back({"UI/PUX/surprise3", PictureOf(200, 200, GiftBox(Colour::Hex("b99cf0"), Colour::Hex("f6cf6a"), true))});
+    out.push_back({"UI/PUX/surprise4", PictureOf(200, 200, GiftBox(Colour::Hex("ffb35c"), Colour::Hex("ee7fa6"), true))});
 
     Drawing cell;
     cell.Rect(8, 14, 224, 200, 36, Flat(Colour::Hex("c7a98f"), Tint::None, 0.5));
     cell.Rect(8, 8, 224, 200, 36, Style{cell.LinearGradient({{0, Colour::Hex("fff8ee")}, {1, Colour::Hex("f9e6cf")}}, 0, 0, 0, 1),
                                         Colour::Hex("e5c9a8").Css(), 4});
     cell.Ellipse(120, 168, 70, 16, Flat(Colour::Hex("ecd3b4"), Tint::None, 0.8));
-    out.push_back({"UI/PUX/cell", One(240, 220, cell)});
+    out.push_back({"UI/PUX/cell", PictureOf(240, 220, cell)});
 
     Drawing locked;
     locked.Rect(8, 8, 224, 200, 36, Style{Colour::Hex("e7ddd3").Css(), Colour::Hex("cbbcad").Css(), 4});
     locked.Path("M98 98V80a22 22 0 0 1 44 0v18", Stroked(Colour::Hex("a08c7a"), 10));
     locked.Rect(88, 96, 64, 52, 10, Filled(Colour::Hex("bba796"), Tint::None, 3));
     locked.Circle(120, 120, 7, Flat(Colour::Hex("8a7666")));
-    out.push_back({"UI/PUX/lock", One(240, 220, locked)});
+    out.push_back({"UI/PUX/lock", PictureOf(240, 220, locked)});
 
     Drawing glow;
     glow.Rect(4, 4, 232, 212, 38, Style{"none", Colour::Hex("ffd84d").Css(), 8});
     glow.Rect(14, 14, 212, 192, 30, Flat(Colour::Hex("fff2a8"), Tint::None, 0.35));
-    out.push_back({"UI/PUX/highlight", One(240, 220, glow)});
+    out.push_back({"UI/PUX/highlight", PictureOf(240, 220, glow)});
 
     Drawing trash;
     trash.Circle(80, 84, 74, Flat(Colour::Hex("d98a8a"), Tint::None, 0.5));
@@ -75,7 +69,7 @@ std::vector<NamedSvg> CatHousePainter::Sprites() const {
     trash.Rect(70, 48, 20, 12, 5, Filled(kWhite, Tint::None, 2));
     trash.Polygon({{52, 74}, {108, 74}, {102, 124}, {58, 124}}, Filled(kWhite, Tint::None, 2));
     for (double x : {68.0, 80.0, 92.0}) trash.Line(x, 84, x, 114, Stroked(Colour::Hex("f7a8b8"), 5));
-    out.push_back({"UI/PUX/trash", One(160, 160, trash)});
+    out.push_back({"UI/PUX/trash", PictureOf(160, 160, trash)});
 
     // The store's buy buttons: open and locked.
     for (const auto& [name, top, bottom] : {std::tuple{"UI/PUX/storeLock", Colour::Hex("c4f0dc"), Colour::Hex("7fcfae")},
@@ -84,17 +78,17 @@ std::vector<NamedSvg> CatHousePainter::Sprites() const {
         pill.Rect(4, 12, 232, 84, 40, Flat(bottom.Darker(0.25)));
         pill.Rect(4, 4, 232, 84, 40, Style{pill.LinearGradient({{0, top}, {1, bottom}}, 0, 0, 0, 1), bottom.Outline().Css(), 4});
         pill.Rect(36, 12, 168, 20, 10, Flat(kWhite, Tint::None, 0.45));
-        out.push_back({name, One(240, 100, pill)});
+        out.push_back({name, PictureOf(240, 100, pill)});
     }
     Drawing video;
     video.Rect(4, 6, 112, 76, 16, Filled(Colour::Hex("f7a8b8"), Tint::None, 4));
     video.Polygon({{46, 24}, {46, 64}, {80, 44}}, Flat(kWhite));
-    out.push_back({"UI/PUX/ads", One(120, 88, video)});
+    out.push_back({"UI/PUX/ads", PictureOf(120, 88, video)});
 
     Drawing badge;
     badge.Circle(40, 42, 34, Flat(Colour::Hex("c98f2e"), Tint::None, 0.6));
     badge.Circle(40, 38, 34, Filled(Colour::Hex("ffc872"), Tint::None, 4));
-    out.push_back({"UI/PUX/badge", One(80, 80, badge)});
+    out.push_back({"UI/PUX/badge", PictureOf(80, 80, badge)});
     return out;
 }
 

@@ -2,25 +2,11 @@
 
 #include <cmath>
 
+#include "ArtPalette.h"
 #include "Svg.h"
 
 namespace artgen {
 namespace {
-
-const Colour kWhite = Colour::Hex("ffffff");
-const Colour kPink = Colour::Hex("f7a8c4");
-const Colour kDeepPink = Colour::Hex("ee7fa6");
-const Colour kMint = Colour::Hex("9fdcc8");
-const Colour kLilac = Colour::Hex("c9b6ef");
-const Colour kSky = Colour::Hex("add6f4");
-const Colour kGold = Colour::Hex("f6cf6a");
-const Colour kInk = Colour::Hex("5a4660");
-
-std::string One(double w, double h, const Drawing& d) {
-    Svg svg(w, h);
-    svg.Place(d);
-    return svg.Text();
-}
 
 // A raised round button of 96 x 96 in `c`.
 Drawing RoundButton(const Colour& c) {
@@ -143,18 +129,18 @@ Drawing StickerTab() {
 
 std::vector<NamedSvg> ToolPainter::Sprites() const {
     return {
-        {"UI/Dress/color_panel", One(212, 606, ColorPanel())},
-        {"UI/Dress/swatch", One(80, 84, SwatchRing())},
-        {"UI/Dress/swatch_fill", One(60, 60, SwatchFill())},
-        {"UI/Dress/swatch_default", One(60, 60, SwatchDefault())},
-        {"UI/Dress/clear", One(96, 96, ClearButton())},
-        {"UI/Dress/reset", One(96, 96, ResetButton())},
-        {"UI/Dress/fold", One(140, 86, ToggleTab(true))},
-        {"UI/Dress/unfold", One(140, 86, ToggleTab(false))},
-        {"UI/Dress/sticker_delete", One(64, 64, StickerDelete())},
-        {"UI/Dress/sticker_rotate", One(64, 64, StickerRotate())},
-        {"UI/Dress/tab_sticker", One(100, 88, StickerTab())},
-        {"UI/Dress/sticker_frame", One(660, 280, StickerFrame())},
+        {"UI/Dress/color_panel", PictureOf(212, 606, ColorPanel())},
+        {"UI/Dress/swatch", PictureOf(80, 84, SwatchRing())},
+        {"UI/Dress/swatch_fill", PictureOf(60, 60, SwatchFill())},
+        {"UI/Dress/swatch_default", PictureOf(60, 60, SwatchDefault())},
+        {"UI/Dress/clear", PictureOf(96, 96, ClearButton())},
+        {"UI/Dress/reset", PictureOf(96, 96, ResetButton())},
+        {"UI/Dress/fold", PictureOf(140, 86, ToggleTab(true))},
+        {"UI/Dress/unfold", PictureOf(140, 86, ToggleTab(false))},
+        {"UI/Dress/sticker_delete", PictureOf(64, 64, StickerDelete())},
+        {"UI/Dress/sticker_rotate", PictureOf(64, 64, StickerRotate())},
+        {"UI/Dress/tab_sticker", PictureOf(100, 88, StickerTab())},
+        {"UI/Dress/sticker_frame", PictureOf(660, 280, StickerFrame())},
     };
 }
 

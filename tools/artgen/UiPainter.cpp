@@ -2,24 +2,11 @@
 
 #include <cmath>
 
+#include "ArtPalette.h"
 #include "Svg.h"
 
 namespace artgen {
 namespace {
-
-const Colour kWhite = Colour::Hex("ffffff");
-const Colour kPink = Colour::Hex("f7a8c4");
-const Colour kDeepPink = Colour::Hex("ee7fa6");
-const Colour kMint = Colour::Hex("9fdcc8");
-const Colour kLilac = Colour::Hex("c9b6ef");
-const Colour kGold = Colour::Hex("f6cf6a");
-const Colour kInk = Colour::Hex("5a4660");
-
-std::string One(double w, double h, const Drawing& d) {
-    Svg svg(w, h);
-    svg.Place(d);
-    return svg.Text();
-}
 
 // A pill button with a raised look.
 void Pill(Drawing& d, double w, double h, const Colour& top, const Colour& bottom) {
@@ -172,64 +159,64 @@ std::vector<NamedSvg> UiPainter::Sprites() const {
     std::vector<NamedSvg> out;
     for (const auto& [lang, main, accent] : {std::tuple{"Cn", kDeepPink, kLilac}, {"En", Colour::Hex("f28bb0"), kMint}}) {
         const std::string base = std::string("MultiLeaguageUI/") + lang + "/";
-        out.push_back({base + "logo", One(600, 400, Logo(main, accent))});
-        out.push_back({base + "猫屋", One(260, 260, CatHouseButton(accent))});
-        out.push_back({base + "start按钮 拷贝 4", One(420, 140, StartButton("dress", main.Lighter(0.3), main))});
-        out.push_back({base + "room按钮 拷贝", One(420, 140, StartButton("sofa", kMint.Lighter(0.2), kMint.Darker(0.1)))});
-        out.push_back({base + "shop按钮 拷贝 3", One(420, 140, StartButton("bag", kLilac.Lighter(0.2), kLilac.Darker(0.1)))});
-        out.push_back({base + "恭喜获得 拷贝", One(600, 160, Ribbon(main))});
+        out.push_back({base + "logo", PictureOf(600, 400, Logo(main, accent))});
+        out.push_back({base + "猫屋", PictureOf(260, 260, CatHouseButton(accent))});
+        out.push_back({base + "start按钮 拷贝 4", PictureOf(420, 140, StartButton("dress", main.Lighter(0.3), main))});
+        out.push_back({base + "room按钮 拷贝", PictureOf(420, 140, StartButton("sofa", kMint.Lighter(0.2), kMint.Darker(0.1)))});
+        out.push_back({base + "shop按钮 拷贝 3", PictureOf(420, 140, StartButton("bag", kLilac.Lighter(0.2), kLilac.Darker(0.1)))});
+        out.push_back({base + "恭喜获得 拷贝", PictureOf(600, 160, Ribbon(main))});
     }
 
     Drawing panel;
     panel.Rect(6, 12, 588, 382, 44, Flat(Colour::Hex("e6cfe0")));
     panel.Rect(6, 6, 588, 382, 44, Style{panel.LinearGradient({{0, Colour::Hex("fffaf4")}, {1, Colour::Hex("fff0f5")}}, 0, 0, 0, 1), kPink.Css(), 6});
     panel.Rect(24, 24, 552, 346, 32, Stroked(kPink.Lighter(0.4), 3));
-    out.push_back({"UI/Static/panel", One(600, 400, panel)});
+    out.push_back({"UI/Static/panel", PictureOf(600, 400, panel)});
 
     Drawing button;
     Pill(button, 360, 120, kPink.Lighter(0.3), kDeepPink);
-    out.push_back({"UI/Static/button", One(360, 120, button)});
+    out.push_back({"UI/Static/button", PictureOf(360, 120, button)});
 
     Drawing barBg;
     barBg.Rect(2, 2, 596, 36, 18, Style{Colour::Hex("eee6f4").Css(), Colour::Hex("cdbfe0").Css(), 3});
-    out.push_back({"UI/Static/loading_bar_bg", One(600, 40, barBg)});
+    out.push_back({"UI/Static/loading_bar_bg", PictureOf(600, 40, barBg)});
     Drawing bar;
     bar.Rect(2, 2, 596, 36, 18, Style{bar.LinearGradient({{0, kPink}, {1, kLilac}}, 0, 0, 1, 0), kDeepPink.Outline().Css(), 2});
     bar.Rect(16, 8, 568, 8, 4, Flat(kWhite, Tint::None, 0.55));
-    out.push_back({"UI/Static/loading_bar", One(600, 40, bar)});
+    out.push_back({"UI/Static/loading_bar", PictureOf(600, 40, bar)});
 
     for (const bool on : {true, false}) {
         Drawing toggle;
         const auto track = on ? kMint : Colour::Hex("d9d4e0");
         toggle.Rect(2, 2, 116, 60, 30, Filled(track, Tint::None, 3));
         toggle.Circle(on ? 88 : 32, 32, 24, Filled(kWhite, Tint::None, 3));
-        out.push_back({on ? "UI/Static/toggle_on" : "UI/Static/toggle_off", One(120, 64, toggle)});
+        out.push_back({on ? "UI/Static/toggle_on" : "UI/Static/toggle_off", PictureOf(120, 64, toggle)});
     }
-    for (int n = 0; n < 8; ++n) out.push_back({"UI/Static/splash_" + std::to_string(n), One(512, 512, Splash(n))});
+    for (int n = 0; n < 8; ++n) out.push_back({"UI/Static/splash_" + std::to_string(n), PictureOf(512, 512, Splash(n))});
 
     Drawing back;
     back.Circle(48, 50, 44, Flat(kDeepPink.Darker(0.2)));
     back.Circle(48, 46, 44, Filled(kPink, Tint::None, 4));
     back.Path("M56 26L34 46L56 66", Stroked(kWhite, 10));
-    out.push_back({"UI/Static/back", One(96, 96, back)});
+    out.push_back({"UI/Static/back", PictureOf(96, 96, back)});
 
     Drawing coin, catCoin, diamond;
     CoinShape(coin, 96, false);
     CoinShape(catCoin, 96, true);
     Gem(diamond, 96);
-    out.push_back({"UI/Static/coin", One(96, 96, coin)});
-    out.push_back({"UI/Static/2021", One(96, 96, catCoin)});
-    out.push_back({"UI/Static/diamond", One(96, 96, diamond)});
-    out.push_back({"StaticImage/Gold", One(96, 96, coin)});
-    out.push_back({"StaticImage/Diamond", One(96, 96, diamond)});
+    out.push_back({"UI/Static/coin", PictureOf(96, 96, coin)});
+    out.push_back({"UI/Static/2021", PictureOf(96, 96, catCoin)});
+    out.push_back({"UI/Static/diamond", PictureOf(96, 96, diamond)});
+    out.push_back({"StaticImage/Gold", PictureOf(96, 96, coin)});
+    out.push_back({"StaticImage/Diamond", PictureOf(96, 96, diamond)});
 
     // The rating stars: an empty socket and the gold mark laid over it.
     Drawing socket, mark;
     socket.Polygon(Star(64, 68, 58, 25), Filled(Colour::Hex("efe4ee"), Tint::None, 4));
     mark.Polygon(Star(64, 70, 58, 25), Flat(Colour::Hex("e0a640")));
     mark.Polygon(Star(64, 66, 58, 25), Style{mark.LinearGradient({{0, Colour::Hex("ffe58f")}, {1, kGold}}, 0, 0, 0, 1), Colour::Hex("d9a23f").Css(), 4});
-    out.push_back({"UI/Static/star_socket", One(128, 128, socket)});
-    out.push_back({"UI/Static/star", One(128, 128, mark)});
+    out.push_back({"UI/Static/star_socket", PictureOf(128, 128, socket)});
+    out.push_back({"UI/Static/star", PictureOf(128, 128, mark)});
 
     // The contact channels' round icons.
     const auto icon = [](const Colour& c) {
@@ -242,17 +229,17 @@ std::vector<NamedSvg> UiPainter::Sprites() const {
     Drawing mail = icon(kPink);
     mail.Rect(22, 28, 52, 36, 6, Style{kWhite.Css(), kDeepPink.Css(), 3});
     mail.Path("M24 32L48 50L72 32", Stroked(kDeepPink, 4));
-    out.push_back({"Sprite/contact_mail", One(96, 96, mail)});
+    out.push_back({"Sprite/contact_mail", PictureOf(96, 96, mail)});
     Drawing web = icon(kMint);
     web.Circle(48, 46, 26, line);
     web.Ellipse(48, 46, 11, 26, line);
     web.Line(22, 46, 74, 46, line);
-    out.push_back({"Sprite/contact_web", One(96, 96, web)});
+    out.push_back({"Sprite/contact_web", PictureOf(96, 96, web)});
     Drawing chat = icon(kLilac);
     chat.Rect(20, 24, 56, 36, 14, Flat(kWhite));
     chat.Polygon({{32, 56}, {30, 72}, {46, 58}}, Flat(kWhite));
     for (double x : {36.0, 48.0, 60.0}) chat.Circle(x, 42, 4, Flat(kLilac.Darker(0.2)));
-    out.push_back({"Sprite/contact_chat", One(96, 96, chat)});
+    out.push_back({"Sprite/contact_chat", PictureOf(96, 96, chat)});
     return out;
 }
 
