@@ -20,14 +20,14 @@
 #include "platform/io/Resources.h"
 #include "platform/world/Audio.h"
 #include "platform/world/AudioClip.h"
-#include "tools/Spectrum.h"
+#include "tools/FrequencyBands.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-using soundgen::ClipSpec;
+using soundgen::ClipRow;
 
-const std::vector<ClipSpec>& Table() {
+const std::vector<ClipRow>& Table() {
     static const auto clips = soundgen::ReadClipTable(DRESSCAT_SOUND_TABLE);
     return clips;
 }
@@ -40,14 +40,14 @@ protected:
         engine::Resources::SetRoots({});
     }
 
-    static engine::DecodedSound Decoded(const ClipSpec& spec) {
-        const auto clip = engine::AudioClip::Load(spec.path);
+    static engine::DecodedSound Decoded(const ClipRow& row) {
+        const auto clip = engine::AudioClip::Load(row.path);
         if (!clip) {
-            ADD_FAILURE() << spec.path << " is missing";
+            ADD_FAILURE() << row.path << " is missing";
             return {};
         }
         auto sound = clip->Decode();
-        if (!sound) ADD_FAILURE() << spec.path << " does not decode";
+        if (!sound) ADD_FAILURE() << row.path << " does not decode";
         return sound ? *sound : engine::DecodedSound{};
     }
     static soundgen::Pcm AsPcm(const engine::DecodedSound& sound) { return {sound.rate, sound.channels, sound.samples}; }
@@ -55,22 +55,22 @@ protected:
 
 TEST_F(SoundClipsTest, EveryClipSoundsUnderFullScaleAtItsLevelAndLength) {
     ASSERT_FALSE(Table().empty());
-    for (const auto& spec : Table()) {
-        SCOPED_TRACE(spec.path);
-        const auto sound = Decoded(spec);
+    for (const auto& row : Table()) {
+        SCOPED_TRACE(row.path);
+        const auto sound = Decoded(row);
         if (sound.samples.empty()) continue;
         EXPECT_EQ(sound.rate, 44100);
-        EXPECT_EQ(sound.channels, spec.channels);
+        EXPECT_EQ(sound.channels, row.channels);
         EXPECT_LT(sound.Peak(), 0.99f);
         EXPECT_GT(sound.Rms(), 0.01f) << "silent";
         const double loudness = soundgen::MeasureLoudness(AsPcm(sound));
         // Short peaky effects may stop a little under their target to keep under full scale.
-        EXPECT_LT(std::abs(loudness - spec.loudness), 3.0) << loudness << " LUFS";
-        if (spec.kind == "music") {
+        EXPECT_LT(std::abs(loudness - row.loudness), 3.0) << loudness << " LUFS";
+        if (row.kind == "music") {
             EXPECT_GE(sound.Seconds(), 30.0);
             EXPECT_LE(sound.Seconds(), 90.0);
         } else {
-            EXPECT_LE(sound.Seconds(), spec.loop ? 12.0 : 3.0);
+            EXPECT_LE(sound.Seconds(), row.loop ? 12.0 : 3.0);
         }
     }
 }
@@ -80,12 +80,12 @@ TEST_F(SoundClipsTest, EveryClipSoundsUnderFullScaleAtItsLevelAndLength) {
 // bar lines, where notes start as they do at the seam. (That the seam is what unbroken playing
 // would give is checked on the synthesiser itself.)
 TEST_F(SoundClipsTest, LoopsRunFromTheirEndIntoTheirStartWithoutAClick) {
-    for (const auto& spec : Table()) {
-        if (!spec.loop) continue;
-        SCOPED_TRACE(spec.path);
-        const auto sound = Decoded(spec);
+    for (const auto& row : Table()) {
+        if (!row.loop) continue;
+        SCOPED_TRACE(row.path);
+        const auto sound = Decoded(row);
         if (sound.samples.empty()) continue;
-        std::ifstream in(fs::path(DRESSCAT_SOUND_SCORES) / (spec.score + ".json"));
+        std::ifstream in(fs::path(DRESSCAT_SOUND_SCORES) / (row.score + ".json"));
         const auto score = soundgen::ParseScore(nlohmann::json::parse(in));
         ASSERT_GT(score.bars.size(), 1u);
         const auto channels = static_cast<std::size_t>(sound.channels);
@@ -110,16 +110,16 @@ TEST_F(SoundClipsTest, LoopsRunFromTheirEndIntoTheirStartWithoutAClick) {
 }
 
 // Music has its weight in the musical range, not in rumble or hiss, and more than one pitch.
-TEST_F(SoundClipsTest, MusicSpectraSitInTheMusicalRange) {
-    for (const auto& spec : Table()) {
-        if (spec.kind != "music") continue;
-        SCOPED_TRACE(spec.path);
-        const auto sound = Decoded(spec);
+TEST_F(SoundClipsTest, MusicPowerSitsInTheMusicalRange) {
+    for (const auto& row : Table()) {
+        if (row.kind != "music") continue;
+        SCOPED_TRACE(row.path);
+        const auto sound = Decoded(row);
         if (sound.samples.empty()) continue;
         std::vector<float> mono(sound.Frames());
         for (std::size_t f = 0; f < mono.size(); ++f) mono[f] = (sound.samples[2 * f] + sound.samples[2 * f + 1]) / 2;
         constexpr std::size_t kSize = 8192;
-        const auto power = soundtest::PowerSpectrum(mono, kSize);
+        const auto power = soundtest::PowerByFrequency(mono, kSize);
         const double binHz = static_cast<double>(sound.rate) / kSize;
         double total = 0, musical = 0, centroid = 0;
         for (std::size_t k = 1; k < power.size(); ++k) {
@@ -144,9 +144,9 @@ TEST_F(SoundClipsTest, TheMixerReadsEveryClip) {
     int rate = 0, channels = 0;
     Uint16 format = 0;
     ASSERT_NE(Mix_QuerySpec(&rate, &format, &channels), 0);
-    for (const auto& spec : Table()) {
-        SCOPED_TRACE(spec.path);
-        const auto clip = engine::AudioClip::Load(spec.path);
+    for (const auto& row : Table()) {
+        SCOPED_TRACE(row.path);
+        const auto clip = engine::AudioClip::Load(row.path);
         ASSERT_TRUE(clip);
         Mix_Chunk* chunk = clip->Chunk();
         ASSERT_NE(chunk, nullptr);
@@ -160,7 +160,7 @@ TEST_F(SoundClipsTest, TheMixerReadsEveryClip) {
 // by the tests above, a file).
 TEST_F(SoundClipsTest, EveryClipTheCodePlaysIsInTheTable) {
     std::set<std::string> listed;
-    for (const auto& spec : Table()) listed.insert(spec.path);
+    for (const auto& row : Table()) listed.insert(row.path);
     const std::regex load(R"re(AudioClip::Load\("([^"]+)"\))re");
     const std::regex effect(R"re((PlayAudioEffect|PlayBGaudio|AudioCtr::Effect)\("([^"]+)"\s*(\+?))re");
     std::set<std::string> played;

@@ -6,14 +6,14 @@
 
 namespace soundgen {
 
-std::vector<ClipSpec> ReadClipTable(const std::filesystem::path& file) {
+std::vector<ClipRow> ReadClipTable(const std::filesystem::path& file) {
     std::ifstream in(file);
     if (!in) throw std::runtime_error("cannot read " + file.string());
     const auto table = nlohmann::json::parse(in);
-    std::vector<ClipSpec> clips;
+    std::vector<ClipRow> clips;
     std::set<std::string> seen;
     for (const auto& row : table.at("clips")) {
-        ClipSpec clip;
+        ClipRow clip;
         clip.path = row.at("path").get<std::string>();
         clip.kind = row.value("kind", "effect");
         clip.score = row.value("score", "");

@@ -9,7 +9,7 @@ namespace soundgen {
 
 // One sound the game plays, by its resource path ("Sound/compound"), and how it is made: a score
 // under the scores folder played on the synthesiser, or a synthesised effect.
-struct ClipSpec {
+struct ClipRow {
     std::string path;
     std::string kind;   // "music", "effect" or "ambience" (a quiet loop under the music)
     std::string score;  // a score's file name without ".json", or empty
@@ -22,6 +22,6 @@ struct ClipSpec {
 };
 
 // The table of every clip; throws std::runtime_error for a missing file or a malformed row.
-std::vector<ClipSpec> ReadClipTable(const std::filesystem::path& file);
+std::vector<ClipRow> ReadClipTable(const std::filesystem::path& file);
 
 }  // namespace soundgen

@@ -55,7 +55,7 @@ Score ReadScore(const fs::path& file) {
     }
 }
 
-std::string Make(const ClipSpec& clip, const Options& options) {
+std::string Make(const ClipRow& clip, const Options& options) {
     Pcm pcm = clip.score.empty()
                   ? SynthesiseEffect(clip.synth, clip.params, kRate)
                   : RenderScore(ReadScore(options.scores / (clip.score + ".json")), options.soundFont, clip.loop, kRate);

@@ -46,21 +46,21 @@ std::optional<DecodedSound> DecodeOgg(const std::filesystem::path& file) {
 }
 
 std::optional<DecodedSound> DecodeWav(const std::filesystem::path& file) {
-    SDL_AudioSpec spec;
+    SDL_AudioSpec format;
     Uint8* buffer = nullptr;
     Uint32 length = 0;
-    if (SDL_LoadWAV(file.c_str(), &spec, &buffer, &length) == nullptr) return std::nullopt;
+    if (SDL_LoadWAV(file.c_str(), &format, &buffer, &length) == nullptr) return std::nullopt;
     SDL_AudioCVT cvt;
     std::optional<DecodedSound> sound;
-    if (SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_F32SYS, spec.channels, spec.freq) >= 0) {
+    if (SDL_BuildAudioCVT(&cvt, format.format, format.channels, format.freq, AUDIO_F32SYS, format.channels, format.freq) >= 0) {
         std::vector<Uint8> bytes(static_cast<std::size_t>(length) * static_cast<std::size_t>(std::max(1, cvt.len_mult)));
         std::copy(buffer, buffer + length, bytes.begin());
         cvt.buf = bytes.data();
         cvt.len = static_cast<int>(length);
         if (SDL_ConvertAudio(&cvt) == 0) {
             sound.emplace();
-            sound->rate = spec.freq;
-            sound->channels = spec.channels;
+            sound->rate = format.freq;
+            sound->channels = format.channels;
             sound->samples.resize(static_cast<std::size_t>(cvt.len_cvt) / sizeof(float));
             std::copy_n(bytes.data(), sound->samples.size() * sizeof(float), reinterpret_cast<Uint8*>(sound->samples.data()));
         }

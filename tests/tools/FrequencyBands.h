@@ -9,7 +9,7 @@ namespace soundtest {
 
 // Average power per frequency bin of a mono signal, over Hann-windowed blocks of `size` (a power
 // of two) samples; bin k is k * rate / size Hz.
-inline std::vector<double> PowerSpectrum(const std::vector<float>& mono, std::size_t size) {
+inline std::vector<double> PowerByFrequency(const std::vector<float>& mono, std::size_t size) {
     std::vector<double> power(size / 2, 0.0);
     std::size_t blocks = 0;
     std::vector<std::complex<double>> x(size);
