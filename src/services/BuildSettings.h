@@ -18,4 +18,7 @@ inline constexpr const char* AttributionDevKey = "Xq4nV8sKp2LmT7wR9cYb3H";
 // Prefix of the preference keys that mark an attribution event as already sent.
 inline constexpr const char* AttributionOncePrefix = "AttributionOnce_";
 
+// Prefix of the preference keys that mark a once-only event of the general sinks as sent.
+inline constexpr const char* EventSinkOncePrefix = "EventSinkOnce_";
+
 }  // namespace services::BuildSettings

@@ -14,8 +14,8 @@
 #include "dressup/wardrobe/ItemFactory.h"
 #include "dressup/wardrobe/PlayerManager.h"
 #include "platform/core/Node.h"
-#include "platform/sdk/Analytics.h"
 #include "platform/ui/Text.h"
+#include "services/EventSinkMgr.h"
 
 namespace dressup {
 namespace {
@@ -188,9 +188,9 @@ void BodySmallItem::OnClickBuySucceed() {
     if (!IsLocked() || !MyDataFormJson) return;
     SetLockImage(false);
     if (MyDataFormJson->BigEquipTypeID != BigEquipTypeID::Cat) JsonManager::Instance().WriteBodyBuyItem(MyDataFormJson);
-    engine::Analytics::Track(std::string(EventContent::PopularProduct) + "_" +
-                             std::string(EnumName(MyDataFormJson->BigEquipTypeID)) + "_" +
-                             std::to_string(MyDataFormJson->dressupID));
+    services::EventSinkMgr::Instance().SendEvent(std::string(EventContent::PopularProduct) + "_" +
+                                                 std::string(EnumName(MyDataFormJson->BigEquipTypeID)) + "_" +
+                                                 std::to_string(MyDataFormJson->dressupID));
 }
 
 std::shared_ptr<engine::Sprite> BodySmallItem::GetMySprite() {

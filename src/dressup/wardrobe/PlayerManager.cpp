@@ -13,9 +13,9 @@
 #include "platform/core/Node.h"
 #include "platform/device/Device.h"
 #include "platform/render/Input.h"
-#include "platform/sdk/Analytics.h"
 #include "platform/tween/Tweens.h"
 #include "services/BuildSettings.h"
+#include "services/EventSinkMgr.h"
 
 namespace dressup {
 namespace {
@@ -77,7 +77,8 @@ void PlayerManager::Awake() {
 
 void PlayerManager::Start() {
     // A desktop app keeps running when it loses focus; there is no background switch to set.
-    Invoke(kRemainStartDelay, [] { engine::Analytics::Track(EventContent::Remain_Start); });
+    Invoke(kRemainStartDelay,
+           [] { services::EventSinkMgr::Instance().SendEvent(EventContent::Remain_Start, services::EventSinkKind::Once); });
 }
 
 void PlayerManager::OnDestroy() {

@@ -9,7 +9,7 @@ namespace engine {
 
 // An event as an outside service would have received it.
 struct LoggedEvent {
-    std::string sdk;  // "analytics" or "attribution"
+    std::string sdk;  // who received it: "analytics", "attribution", or one of the game's own sinks
     std::string name;
     nlohmann::json props = nlohmann::json::object();
 

@@ -19,6 +19,7 @@
 #include "platform/render/Camera.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasScaler.h"
+#include "services/SocialEventSink.h"
 
 namespace app {
 namespace {
@@ -105,6 +106,7 @@ StartSceneParts BuildStartScene() {
     viewManager->RewardWindow_ = windows.reward->GetNode();
     viewManager->AirShow_ = clouds;
     managers->AddComponent<SmallTools>();
+    managers->AddComponent<services::SocialEventSink>();
     MakeDollManager(dress, room, *store, popups);
     // Last, so that it meets every canvas scaler of the scene.
     managers->AddComponent<IpadAdaptation>();
