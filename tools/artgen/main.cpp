@@ -9,6 +9,7 @@
 #include "ArtTables.h"
 #include "ArtWriter.h"
 #include "CatHousePainter.h"
+#include "DailyPainter.h"
 #include "CatPainter.h"
 #include "DollPainter.h"
 #include "RoomPainter.h"
@@ -148,6 +149,7 @@ int main(int argc, char** argv) {
     for (const auto& sprite : ui.Sprites()) out.WriteSvg(sprite.path, sprite.text);
     for (const auto& sprite : ToolPainter().Sprites()) out.WriteSvg(sprite.path, sprite.text);
     for (const auto& sprite : CatHousePainter().Sprites()) out.WriteSvg(sprite.path, sprite.text);
+    for (const auto& sprite : DailyPainter().Sprites()) out.WriteSvg(sprite.path, sprite.text);
     if (!out.Finish()) return 1;
     std::cout << "artgen: " << out.Total() << " pictures, " << out.Written() << " redrawn\n";
     return 0;

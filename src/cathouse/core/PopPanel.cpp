@@ -33,7 +33,7 @@ void PopPanel::SetVisible(bool visible) {
 
 void PopPanel::ON_OnPanelEnterFromPre() {
     shown_ = true;
-    Mask(true);
+    if (useMask) Mask(true);
     SetVisible(true);
     popIn_.Rewind();
     popIn_.Restart();
@@ -49,8 +49,8 @@ void PopPanel::CC_OnPanelExitToPre() {
     engine::Ref<PopPanel> self(this);
     auto hideMask = [self] {
         if (!self || self->shown_ || PUX_DataManager::OnClose) return;
-        self->Mask(false);
-        if (auto* top = dynamic_cast<PopPanel*>(PanelController::Instance().Top()); top != nullptr && top->shown_)
+        if (self->useMask) self->Mask(false);
+        if (auto* top = dynamic_cast<PopPanel*>(PanelController::Instance().Top()); top != nullptr && top->shown_ && top->useMask)
             top->Mask(true);
     };
     if (PUX_GameManager::_instance)

@@ -18,6 +18,8 @@ public:
     int titleNumber = 0;
     engine::Ref<engine::Text> title;
     engine::Ref<engine::CanvasGroup> group;
+    // Whether the dialog dims what lies below it while open.
+    bool useMask = true;
 
     bool OpenChangePre() const override { return false; }
     bool CloseChangePre() const override { return false; }

@@ -8,6 +8,7 @@
 #include "cathouse/core/PUX_GameManager.h"
 #include "cathouse/core/PUX_StoreTemplates.h"
 #include "cathouse/core/PUX_MainPanelTemplate.h"
+#include "cathouse/features/DailyTemplates.h"
 #include "cathouse/features/PanelShells.h"
 #include "platform/core/Node.h"
 #include "platform/io/Templates.h"
@@ -24,6 +25,7 @@ void RegisterCatHouseTemplates() {
     RegisterPanelShells();
     // The store replaces its plain dialog.
     RegisterStoreTemplates();
+    RegisterDailyTemplates();
 }
 
 void BuildPUXScene() {

@@ -1,0 +1,44 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "cathouse/features/DailyFixture.h"
+#include "platform/io/PlayerPrefs.h"
+
+namespace cathousetest {
+namespace {
+
+using PUX_Cat::PUX_PanelType;
+
+// The daily panels as a player sees them, in each language on a phone and a tablet. The pictures
+// are kept for a look.
+class DailyLookTest : public DailyFixture {};
+
+TEST_F(DailyLookTest, EveryDailyPanelInEveryLanguageOnAPhoneAndATablet) {
+    const std::pair<const char*, const char*> languages[] = {{"language_English", "en"},
+                                                             {"language_Chinese", "zh-Hans"},
+                                                             {"language_ChineseTraditional", "zh-Hant"}};
+    const std::pair<int, int> screens[] = {{540, 960}, {768, 1024}};
+    const std::pair<PUX_PanelType, const char*> panels[] = {{PUX_PanelType::Energy, "energy"},
+                                                            {PUX_PanelType::FreeCoin, "freecoin"}};
+    for (const auto& [language, tag] : languages) {
+        for (const auto& [width, height] : screens) {
+            const std::string name = std::string(tag) + "-" + std::to_string(width) + "x" + std::to_string(height);
+            SCOPED_TRACE(name);
+            engine::PlayerPrefs::SetString("PUX_Language", language);
+            engine::PlayerPrefs::SetInt("PUX_Power", 3);
+            GoToCatHouse(30, width, height);
+            Game().SetOfflineSecEarning(engine::BigInteger(123456));
+            for (const auto& [type, panel] : panels) {
+                Open(type);
+                EXPECT_TRUE(Screenshot("cathouse-" + std::string(panel) + "-" + name + ".png"));
+                PUX_Cat::PanelController::Instance().BackFunction();
+                Step(40);
+            }
+            Quit();
+        }
+    }
+}
+
+}  // namespace
+}  // namespace cathousetest
