@@ -86,6 +86,4 @@ void RegisterEnergyTemplates() {
     engine::Templates::Register("Prefabs/Panel/GetFreeCoinPanel", BuildFreeCoinPanel);
 }
 
-void RegisterDailyTemplates() { RegisterEnergyTemplates(); }
-
 }  // namespace PUX_Cat

@@ -20,13 +20,16 @@ TEST_F(DailyLookTest, EveryDailyPanelInEveryLanguageOnAPhoneAndATablet) {
                                                              {"language_ChineseTraditional", "zh-Hant"}};
     const std::pair<int, int> screens[] = {{540, 960}, {768, 1024}};
     const std::pair<PUX_PanelType, const char*> panels[] = {{PUX_PanelType::Energy, "energy"},
-                                                            {PUX_PanelType::FreeCoin, "freecoin"}};
+                                                            {PUX_PanelType::FreeCoin, "freecoin"},
+                                                            {PUX_PanelType::Signin, "signin"}};
     for (const auto& [language, tag] : languages) {
         for (const auto& [width, height] : screens) {
             const std::string name = std::string(tag) + "-" + std::to_string(width) + "x" + std::to_string(height);
             SCOPED_TRACE(name);
             engine::PlayerPrefs::SetString("PUX_Language", language);
             engine::PlayerPrefs::SetInt("PUX_Power", 3);
+            engine::PlayerPrefs::SetInt("PUX_SigninIndex", 3);
+            engine::PlayerPrefs::SetString("PUX_LastSignin", "02/28/2026 09:00:00");
             GoToCatHouse(30, width, height);
             Game().SetOfflineSecEarning(engine::BigInteger(123456));
             for (const auto& [type, panel] : panels) {
@@ -35,6 +38,10 @@ TEST_F(DailyLookTest, EveryDailyPanelInEveryLanguageOnAPhoneAndATablet) {
                 PUX_Cat::PanelController::Instance().BackFunction();
                 Step(40);
             }
+            // A claimed day, the next shown for tomorrow.
+            Open(PUX_PanelType::Signin);
+            Click("PUX_GameManager/SigninPanel/BG/Button/Signin");
+            EXPECT_TRUE(Screenshot("cathouse-signed-" + name + ".png"));
             Quit();
         }
     }
