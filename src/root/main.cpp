@@ -20,7 +20,6 @@
 #include "platform/core/Invoke.h"
 #include "platform/core/Routine.h"
 #include "platform/device/LaunchOptions.h"
-#include "platform/io/AtomicFileWriter.h"
 #include "platform/io/DataFolder.h"
 #include "platform/io/DataFolderLock.h"
 #include "platform/io/PlayerPrefs.h"
@@ -29,7 +28,9 @@
 #include "platform/render/RenderBackend.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/render/VectorArt.h"
+#include "root/DataFolderStart.h"
 #include "root/Launch.h"
+#include "root/ProgressCommands.h"
 
 namespace {
 
@@ -56,7 +57,7 @@ void ExplainHeadless() {
                  "or inside a virtual display:   xvfb-run -s \"-screen 0 1280x1024x24\" dresscat\n");
 }
 
-int Run(const LaunchOptions& options) {
+int Run(const LaunchOptions& options, bool prefsRestored) {
     App app;
     std::optional<AutomationDriver> driver;
     if (options.automation) driver.emplace().Install(app);
@@ -67,6 +68,7 @@ int Run(const LaunchOptions& options) {
         if (!options.headless) ExplainHeadless();
         return 1;
     }
+    if (prefsRestored) app::DataFolderStart::ShowRestoredNotice();
     if (driver && options.headless) {
         driver->RunHeadless(app, std::cin);
         return 0;
@@ -120,6 +122,10 @@ int main(int argc, char** argv) {
     }
     // Answers to the automation own standard output; log lines go to standard error.
     if (options->automation) spdlog::set_default_logger(spdlog::stderr_color_mt("dresscat"));
+    if (options->IsProgressCommand()) {
+        if (options->dataDir) DataFolder::SetPath(*options->dataDir);
+        return app::ProgressCommands::Run(*options);
+    }
     if (!options->headless && !HasDisplay()) {
         ExplainHeadless();
         return 1;
@@ -128,8 +134,6 @@ int main(int argc, char** argv) {
         SDL_setenv("SDL_AUDIODRIVER", "dummy", 0);
         SDL_setenv("SDL_VIDEODRIVER", "dummy", 0);
     }
-    // The data folder is this process's alone while it runs; only then may its stray temporary
-    // files be taken for leftovers of a killed run.
     if (options->dataDir) DataFolder::SetPath(*options->dataDir);
     // Pictures rasterised by one run serve the next (tests and benchmarks choose their own).
     if (auto cache = PictureDiskCache::DefaultFolder()) PictureDiskCache::SetFolder(*cache);
@@ -139,11 +143,17 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "dresscat: %s\n", error.c_str());
         return 1;
     }
-    AtomicFileWriter::RemoveStaleTemporaries(DataFolder::Path());
+    // The data folder is this process's alone while it runs; only then may what a killed run left
+    // be finished or tidied away.
+    const auto restoredFrom = app::DataFolderStart::Prepare(DataFolder::Path());
+    if (restoredFrom)
+        std::fprintf(stderr, "dresscat: the preference file was damaged; it was restored from the backup of %s\n",
+                     restoredFrom->c_str());
     if (!PlayerPrefs::Open(DataFolder::Path())) {
         std::fprintf(stderr, "dresscat: %s; nothing was changed, the game stops here\n",
                      PlayerPrefs::OpenError().c_str());
         return 1;
     }
-    return Run(*options);
+    app::DataFolderStart::KeepBackup(DataFolder::Path(), options->keepBackups);
+    return Run(*options, restoredFrom.has_value());
 }

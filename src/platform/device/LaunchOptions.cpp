@@ -87,6 +87,29 @@ const std::map<std::string_view, ValueReader>& ValueOptions() {
              o.screenshotDir = std::filesystem::path(std::string(v));
              return std::string();
          }},
+        {"--export", [](LaunchOptions& o, std::string_view v) {
+             if (v.empty()) return std::string("--export wants a file name");
+             o.exportFile = std::filesystem::path(std::string(v));
+             return std::string();
+         }},
+        {"--import", [](LaunchOptions& o, std::string_view v) {
+             if (v.empty()) return std::string("--import wants a file name");
+             o.importFile = std::filesystem::path(std::string(v));
+             return std::string();
+         }},
+        {"--restore-backup", [](LaunchOptions& o, std::string_view v) {
+             int number = 0;
+             if (ParseNumber(v, number) && number >= 1) {
+                 o.restoreBackup = number;
+                 return std::string();
+             }
+             return "--restore-backup wants a backup number from --list-backups (1 is the newest), got '" +
+                    std::string(v) + "'";
+         }},
+        {"--keep-backups", [](LaunchOptions& o, std::string_view v) {
+             if (ParseNumber(v, o.keepBackups) && o.keepBackups >= 0 && o.keepBackups <= 1000) return std::string();
+             return "--keep-backups wants a number from 0 to 1000, got '" + std::string(v) + "'";
+         }},
     };
     return readers;
 }
@@ -94,6 +117,7 @@ const std::map<std::string_view, ValueReader>& ValueOptions() {
 bool* FlagField(LaunchOptions& options, std::string_view name) {
     if (name == "--headless") return &options.headless;
     if (name == "--automation") return &options.automation;
+    if (name == "--list-backups") return &options.listBackups;
     if (name == "--help" || name == "-h") return &options.help;
     return nullptr;
 }
@@ -102,6 +126,10 @@ std::string CheckCombination(const LaunchOptions& o) {
     if (o.screenshot && !o.frames) return "--screenshot needs --frames N";
     if (o.automation && (o.frames || o.screenshot)) return "--frames and --screenshot do not go with --automation";
     if (o.screenshotDir && !o.automation) return "--screenshot-dir is for --automation";
+    const int commands = (o.exportFile ? 1 : 0) + (o.importFile ? 1 : 0) + (o.listBackups ? 1 : 0) + (o.restoreBackup ? 1 : 0);
+    if (commands > 1) return "--export, --import, --list-backups and --restore-backup go one at a time";
+    if (commands == 1 && (o.automation || o.frames || o.screenshot))
+        return "--export, --import, --list-backups and --restore-backup do not start the game";
     return {};
 }
 
@@ -143,7 +171,8 @@ LaunchOptions::Result LaunchOptions::Parse(const std::vector<std::string>& args)
 std::string_view LaunchOptions::Usage() {
     return "usage: dresscat [--headless] [--data-dir DIR] [--resources DIR] [--language TAG] [--screen WxH]\n"
            "                [--dpi N] [--ads always|never|flaky] [--fake-clock ISO8601] [--automation]\n"
-           "                [--screenshot FILE --frames N] [--screenshot-dir DIR]\n";
+           "                [--screenshot FILE --frames N] [--screenshot-dir DIR] [--keep-backups N]\n"
+           "       dresscat [--data-dir DIR] --export FILE | --import FILE | --list-backups | --restore-backup N\n";
 }
 
 }  // namespace engine

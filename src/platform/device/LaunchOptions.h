@@ -33,6 +33,16 @@ struct LaunchOptions {
     std::optional<std::filesystem::path> screenshot;
     // Where automation "screenshot" requests may write besides the data folder.
     std::optional<std::filesystem::path> screenshotDir;
+    // Progress commands, run instead of the game (at most one).
+    std::optional<std::filesystem::path> exportFile;
+    std::optional<std::filesystem::path> importFile;
+    bool listBackups = false;
+    // 1 is the newest backup.
+    std::optional<int> restoreBackup;
+    // How many of the backups taken at each start are kept; 0 takes none.
+    int keepBackups = 5;
+
+    bool IsProgressCommand() const { return exportFile || importFile || listBackups || restoreBackup; }
 
     struct Result;
 
