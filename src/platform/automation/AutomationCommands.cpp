@@ -16,7 +16,9 @@
 #include "platform/core/Time.h"
 #include "platform/core/WallClock.h"
 #include "platform/io/DataFolder.h"
+#include "platform/device/Device.h"
 #include "platform/io/Files.h"
+#include "platform/io/ProgressArchive.h"
 #include "platform/render/Capture.h"
 #include "platform/render/Input.h"
 #include "platform/render/Screen.h"
@@ -248,6 +250,22 @@ Outcome Sound(const RequestFields& f) {
     return Reply(SoundProbe::Describe(f.String("path"), file));
 }
 
+// The progress archive goes to the screenshot folder only: inside the data folder it would be
+// taken for progress itself.
+Outcome Export(const RequestFields& f) {
+    const std::string file = f.String("file");
+    if (file.empty()) throw RequestError("\"file\" must not be empty");
+    if (!ScreenshotFolder()) throw RequestError("export writes into the --screenshot-dir folder; start with one");
+    const auto target = OutputTarget(file);
+    if (Files::IsInside(target, DataFolder::Path()))
+        throw RequestError("\"" + file + "\" is inside the data folder; an export goes outside it");
+    const auto result = ProgressArchive::Write(DataFolder::Path(), target, Device::Version());
+    if (!result.manifest) throw RequestError(result.error);
+    return Reply({{"file", target.string()},
+                  {"files", result.manifest->members.size()},
+                  {"bytes", result.manifest->TotalBytes()}});
+}
+
 Outcome Quit(const RequestFields&) {
     Outcome outcome;
     outcome.quit = true;
@@ -259,7 +277,7 @@ const std::map<std::string, std::function<Outcome(const RequestFields&)>>& Table
         {"step", Step},   {"scene", SceneName}, {"find", Find},   {"tree", Tree},     {"click", Click},
         {"tap", Tap},     {"drag", Drag},       {"key", Key},     {"type", Type},     {"prefs", Prefs},
         {"file", File},   {"clock", Clock},     {"events", Events}, {"screenshot", Screenshot}, {"sound", Sound},
-        {"quit", Quit},
+        {"export", Export}, {"quit", Quit},
     };
     return table;
 }

@@ -205,6 +205,8 @@ ProgressArchive::Result ProgressArchive::Write(const fs::path& folder, const fs:
     ArchivePtr a(archive_write_new(), archive_write_free);
     bool ok = archive_write_set_format_pax_restricted(a.get()) == ARCHIVE_OK &&
               archive_write_add_filter_gzip(a.get()) == ARCHIVE_OK &&
+              // No zero padding after the compressed data, so a cut anywhere shows.
+              archive_write_set_bytes_in_last_block(a.get(), 1) == ARCHIVE_OK &&
               archive_write_open(a.get(), &bytes, nullptr, AppendToString, nullptr) == ARCHIVE_OK &&
               AddMember(a.get(), ProgressManifest::kMemberName, manifest.ToJson(), now);
     for (std::size_t i = 0; ok && i < members.size(); ++i)

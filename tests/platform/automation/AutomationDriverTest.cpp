@@ -11,6 +11,7 @@
 #include "platform/core/Time.h"
 #include "platform/device/OverlayBuilder.h"
 #include "platform/io/PlayerPrefs.h"
+#include "platform/io/ProgressArchive.h"
 #include "platform/render/Input.h"
 #include "platform/sdk/Analytics.h"
 #include "platform/ui/Button.h"
@@ -242,6 +243,23 @@ TEST_F(DriverTest, AClickOnANodeOffTheScreenIsRefused) {
     EXPECT_FALSE(answer["ok"]);
     EXPECT_NE(answer["error"].get<std::string>().find("off the screen"), std::string::npos) << answer.dump();
     EXPECT_EQ(taps, 0);
+}
+
+TEST_F(DriverTest, ExportWritesTheProgressIntoTheScreenshotFolderOnly) {
+    const auto shots = testsupport::MakeTempFolder("dresscat-auto-export");
+    std::filesystem::create_directories(folder / "BodyJsonSave");
+    std::ofstream(folder / "BodyJsonSave/TaoSave.json") << "[]";
+    EXPECT_FALSE(SendOne(R"({"cmd":"export","file":"progress.tar.gz"})")["ok"]) << "no screenshot folder was named";
+    engine::AutomationCommands::SetScreenshotFolder(shots);
+    const json exported = SendOne(R"({"cmd":"export","file":"progress.tar.gz"})");
+    EXPECT_TRUE(exported["ok"]) << exported.dump();
+    EXPECT_EQ(exported["files"], 1);
+    const auto read = engine::ProgressArchive::Read(shots / "progress.tar.gz");
+    ASSERT_TRUE(read.manifest) << read.error;
+    EXPECT_EQ(read.manifest->members.at(0).path, "BodyJsonSave/TaoSave.json");
+    EXPECT_FALSE(SendOne(json{{"cmd", "export"}, {"file", (folder / "in.tar.gz").string()}}.dump())["ok"]);
+    engine::AutomationCommands::SetScreenshotFolder(std::nullopt);
+    std::filesystem::remove_all(shots);
 }
 
 TEST_F(DriverTest, ScreenshotsAndFilesStayInsideTheirFolders) {

@@ -49,6 +49,17 @@ TEST(LaunchOptions, ReadsEveryOption) {
     EXPECT_EQ(o.frames, 5);
 }
 
+TEST(LaunchOptions, ReadsTheProgressCommands) {
+    const auto restore = LaunchOptions::Parse(std::vector<std::string>{"--data-dir", "/d", "--restore-backup", "2"});
+    ASSERT_TRUE(restore.options) << restore.error;
+    EXPECT_EQ(restore.options->restoreBackup, 2);
+    EXPECT_TRUE(restore.options->IsProgressCommand());
+    const auto game = LaunchOptions::Parse(std::vector<std::string>{"--keep-backups", "0"});
+    ASSERT_TRUE(game.options) << game.error;
+    EXPECT_EQ(game.options->keepBackups, 0);
+    EXPECT_FALSE(game.options->IsProgressCommand());
+}
+
 TEST(LaunchOptions, RefusesBadCommandLinesWithAReason) {
     const struct {
         std::vector<std::string> args;
@@ -75,6 +86,10 @@ TEST(LaunchOptions, RefusesBadCommandLinesWithAReason) {
         {{"--frames", "-1"}, "whole number"},
         {{"--screenshot", "a.png"}, "needs --frames"},
         {{"--automation", "--frames", "3"}, "do not go with --automation"},
+        {{"--restore-backup", "0"}, "1 is the newest"},
+        {{"--keep-backups", "-1"}, "0 to 1000"},
+        {{"--export", "a.tar.gz", "--list-backups"}, "one at a time"},
+        {{"--import", "a.tar.gz", "--automation"}, "do not start the game"},
     };
     for (const auto& c : cases) {
         const auto result = LaunchOptions::Parse(c.args);
