@@ -89,6 +89,19 @@ std::vector<NamedSvg> CatHousePainter::Sprites() const {
     badge.Circle(40, 42, 34, Flat(Colour::Hex("c98f2e"), Tint::None, 0.6));
     badge.Circle(40, 38, 34, Filled(Colour::Hex("ffc872"), Tint::None, 4));
     out.push_back({"UI/PUX/badge", PictureOf(80, 80, badge)});
+
+    // The toast: a soft dark pill that reads over the sky and the board alike.
+    Drawing tip;
+    tip.Rect(4, 8, 852, 112, 56, Flat(Colour::Hex("3d2a20"), Tint::None, 0.25));
+    tip.Rect(4, 4, 852, 112, 56, Style{Colour::Hex("6b4a3a").Css(), Colour::Hex("4e3427").Css(), 4});
+    tip.Rect(60, 14, 740, 18, 9, Flat(kWhite, Tint::None, 0.12));
+    out.push_back({"UI/PUX/tip", PictureOf(860, 124, tip)});
+
+    Drawing energy;
+    energy.Circle(50, 53, 44, Flat(Colour::Hex("5aa88a"), Tint::None, 0.5));
+    energy.Circle(50, 50, 44, Filled(Colour::Hex("a8e0c8"), Tint::None, 4));
+    energy.Polygon({{56, 14}, {28, 56}, {48, 56}, {42, 88}, {72, 42}, {52, 42}}, Filled(Colour::Hex("ffd84d"), Tint::None, 3));
+    out.push_back({"UI/PUX/energy", PictureOf(100, 100, energy)});
     return out;
 }
 

@@ -21,15 +21,15 @@ namespace {
 namespace ui = app::ui;
 using engine::Vec2;
 
-// A balance chip at the top: an icon and a number.
-engine::Text* Chip(engine::Node* parent, const char* name, const char* icon, Vec2 anchor, Vec2 position,
-                   const char* textName) {
-    auto* chip = ui::Placed(name, parent, anchor, position, {330, 96});
+// A balance chip at the top: an icon ("Image") and a number.
+engine::Text* Chip(engine::Node* parent, const char* name, std::shared_ptr<engine::Sprite> icon, Vec2 anchor,
+                   Vec2 position, float width, const char* textName) {
+    auto* chip = ui::Placed(name, parent, anchor, position, {width, 96});
     ui::Decoration(chip, ui::Art("UI/Static/button"), PUX_Look::kCream);
-    auto* picture = ui::Placed("Icon", chip->GetNode(), {0, 0.5f}, {48, 0}, {84, 84});
-    ui::Decoration(picture, ui::Art(icon));
-    auto* text = ui::Spanned(textName, chip->GetNode(), {0, 0}, {1, 1}, {96, 0}, {-16, 0});
-    engine::Text* label = ui::Label(text, "", 44, PUX_Look::kInk);
+    auto* picture = ui::Placed("Image", chip->GetNode(), {0, 0.5f}, {44, 0}, {84, 84});
+    ui::Decoration(picture, std::move(icon));
+    auto* text = ui::Spanned(textName, chip->GetNode(), {0, 0}, {1, 1}, {90, 0}, {-16, 0});
+    engine::Text* label = ui::FittedLabel(text, 44, PUX_Look::kInk);
     label->raycastTarget = false;
     return label;
 }
@@ -44,8 +44,8 @@ struct Group {
 };
 constexpr Group kGroups[] = {
     {"DownButtonList", {0.5f, 0}, {-330, 130}, {330, 0}, {300, 140}},
-    {"Menu", {0.5f, 1}, {-260, -300}, {260, 0}, {240, 140}},
-    {"RightButtonList", {0.5f, 1}, {-390, -470}, {260, 0}, {240, 140}},
+    {"Menu", {0.5f, 1}, {-260, -400}, {260, 0}, {240, 140}},
+    {"RightButtonList", {0.5f, 1}, {-390, -560}, {260, 0}, {240, 140}},
 };
 
 void AddButton(engine::Node* ui, const PUX_MainPanelButtons::Entry& entry) {
@@ -84,9 +84,16 @@ engine::Node* BuildMainPanel(engine::Node* parent) {
 
     engine::Node* uiNode = ui::Stretched("UI", node)->GetNode();
     auto* panel = node->AddComponent<PUX_MainPanel>();
-    panel->coinText = Chip(uiNode, "Coin", "UI/Static/2021", {0, 1}, {220, -120}, "OwnCoin");
-    panel->diamondText = Chip(uiNode, "Diamond", "UI/Static/diamond", {1, 1}, {-220, -120}, "Text");
-    auto* level = ui::Placed("Level", uiNode, {0.5f, 1}, {0, -120}, {200, 96});
+    panel->coinText = Chip(uiNode, "Coin", ui::Art("UI/Static/2021"), {0, 1}, {200, -110}, 360, "OwnCoin");
+    engine::Text* power = Chip(uiNode, "Power", PUX_AssetManager::Instance().Sprite("energy"), {0.5f, 1}, {20, -110}, 250,
+                               "PowerText");
+    auto* powerTime = ui::Placed("PowerTimeText", power->GetNode()->Parent(), {0.5f, 0}, {40, -34}, {220, 50});
+    ui::Label(powerTime, "", 30, PUX_Look::kInk)->raycastTarget = false;
+    panel->diamondText = Chip(uiNode, "Diamond", ui::Art("UI/Static/diamond"), {1, 1}, {-200, -110}, 360, "DiamondText");
+    // Where flying currency bursts out: the middle of the board.
+    ui::Placed("Spawn", uiNode, {0.5f, 0.5f}, {0, 60}, {10, 10});
+
+    auto* level = ui::Placed("Level", uiNode, {0.5f, 1}, {0, -230}, {200, 96});
     ui::Decoration(level, ui::Art("UI/Static/button"), PUX_Look::kHoney);
     panel->levelText = ui::Label(ui::Stretched("Text", level->GetNode()), "", 44, PUX_Look::kInk);
     panel->levelText->raycastTarget = false;
@@ -95,14 +102,14 @@ engine::Node* BuildMainPanel(engine::Node* parent) {
     panel->secText = ui::Label(sec, "", 34, PUX_Look::kInk);
     panel->secText->raycastTarget = false;
 
-    auto* bar = ui::Placed("LV", uiNode, {0.5f, 1}, {0, -190}, {200, 22});
+    auto* bar = ui::Placed("LV", uiNode, {0.5f, 1}, {0, -298}, {200, 22});
     ui::Decoration(bar, ui::Art("UI/Static/loading_bar_bg"));
     auto* fill = ui::Stretched("Scrollbar", bar->GetNode());
     panel->expBar = ui::Decoration(fill, ui::Art("UI/Static/loading_bar"));
     panel->expBar->type = engine::Image::Type::Filled;
     panel->expBar->fillAmount = 0;
     auto percent = [&](const char* name, float x) {
-        auto* line = ui::Placed(name, uiNode, {1, 1}, {x, -190}, {230, 46});
+        auto* line = ui::Placed(name, uiNode, {1, 1}, {x, -230}, {230, 46});
         engine::Text* text = ui::Label(ui::Stretched("Text", line->GetNode()), "", 26, PUX_Look::kInk);
         text->raycastTarget = false;
         return text;

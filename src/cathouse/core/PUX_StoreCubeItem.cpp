@@ -5,16 +5,15 @@
 #include <cmath>
 
 #include "app/views/Palette.h"
-#include "cathouse/core/DateText.h"
 #include "cathouse/core/PUX_AssetManager.h"
 #include "cathouse/core/PUX_DataManager.h"
+#include "cathouse/core/PUX_FrontCanvas.h"
 #include "cathouse/core/PUX_Extension.h"
 #include "cathouse/core/PUX_ItemManger.h"
 #include "cathouse/core/PUX_Look.h"
 #include "cathouse/core/AudioCtr.h"
 #include "cathouse/core/PUX_Tips.h"
 #include "cathouse/core/PanelController.h"
-#include "platform/core/WallClock.h"
 #include "platform/ui/RectTransform.h"
 #include "services/AdsController.h"
 #include "services/AnalyticsEvents.h"
@@ -48,7 +47,6 @@ bool FreeCell() {
     return !board->DisableList.empty();
 }
 
-bool IsNewDay() { return !DateText::SameDay(engine::WallClock::LocalNow(), Game().LoginTime()); }
 
 }  // namespace
 
@@ -74,7 +72,7 @@ PUX_StoreCubeItem::PUX_StoreCubeItem(engine::Node* row, int catLevel) : lv(catLe
     for (int i = 0; i < bought; ++i) undiscounted = PUX_Extension::GetIndexValue(record.index, undiscounted);
     Price = undiscounted;
     ShowPrice();
-    if (IsNewDay()) Game().SetIsFirstTime(lv, 1);
+    if (PUX_FrontCanvas::GetIsNewDay()) Game().SetIsFirstTime(lv, 1);
     isFirstTime = Game().GetIsFirstTime(lv);
 }
 

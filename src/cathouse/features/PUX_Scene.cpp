@@ -5,6 +5,7 @@
 #include "app/views/CloudCurtain.h"
 #include "cathouse/core/AudioCtr.h"
 #include "cathouse/core/PUX_CellTemplate.h"
+#include "cathouse/core/PUX_FrontCanvasTemplates.h"
 #include "cathouse/core/PUX_GameManager.h"
 #include "cathouse/core/PUX_StoreTemplates.h"
 #include "cathouse/core/PUX_MainPanelTemplate.h"
@@ -22,6 +23,7 @@ namespace PUX_Cat {
 void RegisterCatHouseTemplates() {
     RegisterMainPanelTemplate();
     RegisterCellTemplates();
+    RegisterFrontCanvasTemplates();
     RegisterPanelShells();
     // The store replaces its plain dialog.
     RegisterStoreTemplates();
@@ -37,7 +39,8 @@ void BuildPUXScene() {
     driver->AddComponent<engine::Canvas>();
     // Screens wider than 9:16 keep the full height, so the board keeps its rows.
     const float aspect = static_cast<float>(engine::Screen::width) / static_cast<float>(std::max(1, engine::Screen::height));
-    driver->AddComponent<engine::CanvasScaler>()->matchWidthOrHeight = aspect > 0.5625f + 1e-3f ? 1.0f : 0.0f;
+    const float match = aspect > 0.5625f + 1e-3f ? 1.0f : 0.0f;
+    driver->AddComponent<engine::CanvasScaler>()->matchWidthOrHeight = match;
     engine::Templates::Instantiate("Prefabs/Panel/mask", driver);
 
     engine::Node* clouds = engine::Node::Create("CloudCanvas");
@@ -46,6 +49,7 @@ void BuildPUXScene() {
     clouds->AddComponent<engine::CanvasScaler>();
     app::CloudCurtain::Build(clouds, "Close");
 
+    BuildFrontCanvas(match);
     driver->AddComponent<PUX_GameManager>();
     engine::Node::Create("AudioCtr")->AddComponent<AudioCtr>();
 }
