@@ -29,21 +29,10 @@ engine::Node* MainPanelNode(const std::string& path) {
 
 }  // namespace
 
-void PUX_FrontCanvas::Awake() {
-    _instance = this;
-    PUX_Tips::SetSink([self = engine::Ref<PUX_FrontCanvas>(this)](const std::string& text) {
-        if (self) self->ShowTips(text);
-    });
-}
-
-void PUX_FrontCanvas::OnDestroy() {
-    if (_instance.Get() == this) {
-        _instance = nullptr;
-        PUX_Tips::SetSink(nullptr);
-    }
-}
+void PUX_FrontCanvas::Awake() { _instance = this; }
 
 void PUX_FrontCanvas::ShowTips(const std::string& text) {
+    if (PUX_Tips::Observed(text)) return;
     std::erase_if(tips, [](const auto& tip) { return !tip; });
     engine::Node* tip = nullptr;
     for (const auto& candidate : tips)

@@ -20,7 +20,6 @@ public:
     std::vector<engine::Ref<engine::Node>> tips;
 
     void Awake() override;
-    void OnDestroy() override;
 
     // A short message rising from the middle of the screen; several may show at once.
     void ShowTips(const std::string& text);
