@@ -4,6 +4,7 @@
 #include "app/views/ResourcesManager.h"
 #include "app/views/SmallTools.h"
 #include "platform/device/DeviceTools.h"
+#include "platform/device/SharedPictures.h"
 #include "platform/device/ToastOverlay.h"
 
 namespace apptest {
@@ -39,7 +40,7 @@ TEST_F(SmallToolsTest, ToastsShowInGameAndSharedPicturesAreCopiedForSharing) {
     const auto png = engine::Texture::Create(4, 4)->EncodeToPNG();
     std::ofstream(picture, std::ios::binary).write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
     tools.ShareSprite(picture.string(), "dresscat", "https://example.org");
-    EXPECT_TRUE(std::filesystem::exists(DataFolder() / engine::DeviceTools::kSharedFolder / "look.png"));
+    EXPECT_TRUE(std::filesystem::exists(DataFolder() / engine::SharedPictures::kDataSubfolder / "look.png"));
     tools.ShareSprite((DataFolder() / "missing.png").string(), "dresscat", "");
 }
 

@@ -12,6 +12,7 @@
 #include "DailyPainter.h"
 #include "CatPainter.h"
 #include "DollPainter.h"
+#include "LooksPainter.h"
 #include "RoomPainter.h"
 #include "ScenePainter.h"
 #include "SuitPainter.h"
@@ -148,6 +149,7 @@ int main(int argc, char** argv) {
     WriteSuits(*tables, out);
     for (const auto& sprite : ui.Sprites()) out.WriteSvg(sprite.path, sprite.text);
     for (const auto& sprite : ToolPainter().Sprites()) out.WriteSvg(sprite.path, sprite.text);
+    for (const auto& sprite : LooksPainter().Sprites()) out.WriteSvg(sprite.path, sprite.text);
     for (const auto& sprite : CatHousePainter().Sprites()) out.WriteSvg(sprite.path, sprite.text);
     for (const auto& sprite : DailyPainter().Sprites()) out.WriteSvg(sprite.path, sprite.text);
     if (!out.Finish()) return 1;

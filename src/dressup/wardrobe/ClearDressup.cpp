@@ -7,6 +7,7 @@
 #include "dressup/data/ConstNumber.h"
 #include "dressup/data/DataManager.h"
 #include "dressup/data/EventManager.h"
+#include "dressup/looks/SaveItem.h"
 #include "dressup/wardrobe/BodyItem.h"
 #include "dressup/wardrobe/BodySmallItem.h"
 #include "dressup/wardrobe/DollTemplates.h"
@@ -57,6 +58,13 @@ void DeselectTakenOffCells(const engine::Node& doll) {
     for (BodySmallItem* cell : stale) cell->OnClickButton();
 }
 
+// The doll of the selected look save slot goes back to the default look too.
+void ResetSelectedSlot() {
+    const short selected = DataManager::Instance().SelectSaveID;
+    for (const auto& slot : ItemFactory::Instance().SaveItems)
+        if (slot && slot->saveID == selected) slot->Reset();
+}
+
 }  // namespace
 
 void ClearDressup::Awake() {
@@ -83,6 +91,7 @@ void ClearDressup::OnClickClear(engine::Node* doll, bool coat) {
     else if (InitColor* colors = InitColor::_instance.Get()) colors->ResetBodyColor();
     CloneClear(doll);
     WearDefaultFace(doll);
+    ResetSelectedSlot();
     const PlayerManager* manager = PlayerManager::Instance.Get();
     if (manager != nullptr && manager->PlayerTransform.Get() == doll) DeselectTakenOffCells(*doll);
 }

@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "app/views/UiBuild.h"
 #include "dressup/data/ConstNumber.h"
 #include "dressup/data/DataManager.h"
 #include "dressup/data/RecordsJson.h"
@@ -39,7 +40,43 @@ std::shared_ptr<BodyJsonObject> CatalogueRecord(short itemId) {
     return nullptr;
 }
 
+struct PermanentPart {
+    const char* name;
+    int itemId;
+    int sortingOrder;
+    bool tinted;
+};
+
+// The default look: back hair, body, the see-through coat and front hair, in their drawing orders.
+constexpr PermanentPart kPermanentParts[] = {
+    {"body", 1001, 20, false}, {"backHair", 990, 10, true}, {"clothes", 991, 70, true}, {"FrontHair", 899, 90, true}};
+
+engine::SpriteRenderer* Sprite(const std::string& name, engine::Node* parent, std::shared_ptr<engine::Sprite> sprite,
+                               int sortingOrder) {
+    auto* renderer = engine::Node::Create(name, parent)->AddComponent<engine::SpriteRenderer>();
+    renderer->sprite = std::move(sprite);
+    renderer->sortingOrder = sortingOrder;
+    return renderer;
+}
+
 }  // namespace
+
+engine::Node* BuildDoll(const std::string& name, engine::Node* parent, bool saveDoll) {
+    engine::Node* doll = engine::Node::Create(name, parent);
+    const int offset = saveDoll ? BodyItem::kSaveDollOrderOffset : 0;
+    for (const PermanentPart& part : kPermanentParts) {
+        const std::string art = "SoureImage/store_dressup_thumb/" + std::to_string(part.itemId) + "img";
+        engine::SpriteRenderer* renderer = Sprite(part.name, doll, app::ui::Art(art), part.sortingOrder + offset);
+        if (part.tinted) {
+            Sprite("white", renderer->GetNode(), nullptr, part.sortingOrder + offset);
+            Sprite("line", renderer->GetNode(), nullptr, part.sortingOrder + offset);
+        }
+        MakePermanentPart(renderer->GetNode(), static_cast<short>(part.itemId), part.tinted);
+        if (auto* colors = renderer->GetNode()->GetComponent<BodyColorCtr>()) colors->isClone = saveDoll;
+    }
+    WearDefaultFace(doll);
+    return doll;
+}
 
 void WearDefaultFace(engine::Node* doll) {
     if (doll == nullptr) return;

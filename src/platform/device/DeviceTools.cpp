@@ -2,12 +2,11 @@
 
 #include <spdlog/spdlog.h>
 
-#include <fstream>
-#include <sstream>
-
 #include "platform/device/DesktopOpener.h"
 #include "platform/device/Device.h"
+#include "platform/device/SharedPictures.h"
 #include "platform/device/ToastOverlay.h"
+#include "platform/io/AtomicFileWriter.h"
 #include "platform/io/DataFolder.h"
 #include "platform/io/Files.h"
 
@@ -28,18 +27,21 @@ fs::path DeviceTools::ShareImage(std::string_view path, std::string_view title, 
         spdlog::warn("nothing to share at {}", source.string());
         return {};
     }
-    std::ifstream in(source, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    const std::string target = std::string(kSharedFolder) + "/" + given.filename().string();
-    if (!in || !Files::CreateFolder(kSharedFolder) || !Files::WriteAllBytes(target, bytes.str())) {
-        spdlog::warn("cannot share {}", source.string());
-        return {};
+    fs::path shared = source;
+    // A screenshot is already where other programs look; anything else is copied there.
+    if (source.parent_path().lexically_normal() != SharedPictures::Folder().lexically_normal()) {
+        const FileRead read = Files::ReadWhole(source);
+        const fs::path target = SharedPictures::Folder() / given.filename();
+        fs::create_directories(target.parent_path(), ec);
+        if (read.status != ReadStatus::Ok || ec || !AtomicFileWriter::Write(target, read.text)) {
+            spdlog::warn("cannot share {}", source.string());
+            return {};
+        }
+        shared = target;
     }
-    const fs::path copy = DataFolder::Path() / target;
-    spdlog::info("shared {} as {} ({} {})", source.string(), copy.string(), title, link);
-    DesktopOpener::Open(copy.string());
-    return copy;
+    spdlog::info("shared {} as {} ({} {})", source.string(), shared.string(), title, link);
+    DesktopOpener::Open(shared.string());
+    return shared;
 }
 
 }  // namespace engine

@@ -56,4 +56,10 @@ void DataFolder::SetPath(std::filesystem::path folder) {
 
 void DataFolder::ResetToDefault() { Chosen().reset(); }
 
+bool DataFolder::IsDefault() {
+    std::error_code ec;
+    const auto absolute = std::filesystem::absolute(DefaultFolder(), ec);
+    return Path() == (ec ? DefaultFolder() : absolute).lexically_normal();
+}
+
 }  // namespace engine

@@ -13,6 +13,8 @@ public:
     static void SetPath(std::filesystem::path folder);
     // Goes back to the default folder.
     static void ResetToDefault();
+    // The folder in use is the player's own default one, not one chosen by --data-dir or a test.
+    static bool IsDefault();
 };
 
 }  // namespace engine

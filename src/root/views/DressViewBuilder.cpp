@@ -3,6 +3,7 @@
 #include "app/views/DressupBackButton.h"
 #include "app/views/UiBuild.h"
 #include "app/views/ViewPositionHelp.h"
+#include "dressup/looks/LooksBuilder.h"
 #include "dressup/wardrobe/ColorPanelBuilder.h"
 #include "dressup/wardrobe/DollAreaFit.h"
 #include "dressup/wardrobe/DollTemplates.h"
@@ -26,42 +27,6 @@ constexpr engine::Vec3 kDollPosition{0, 250, 0};
 // The wardrobe panel's top edge, as a fraction of the view's height.
 constexpr float kWardrobeTop = 0.36f;
 constexpr float kTabsHeight = 130;
-
-struct PermanentPart {
-    const char* name;
-    int itemId;
-    int sortingOrder;
-    bool tinted;
-};
-
-// The default look: back hair, body, the see-through coat and front hair, in their drawing orders.
-constexpr PermanentPart kPermanentParts[] = {
-    {"body", 1001, 20, false}, {"backHair", 990, 10, true}, {"clothes", 991, 70, true}, {"FrontHair", 899, 90, true}};
-
-engine::SpriteRenderer* Sprite(const std::string& name, engine::Node* parent, std::shared_ptr<engine::Sprite> sprite,
-                               int sortingOrder) {
-    auto* renderer = engine::Node::Create(name, parent)->AddComponent<engine::SpriteRenderer>();
-    renderer->sprite = std::move(sprite);
-    renderer->sortingOrder = sortingOrder;
-    return renderer;
-}
-
-engine::Node* BuildDoll(engine::Node* playerBodys) {
-    engine::Node* doll = engine::Node::Create("Player", playerBodys);
-    doll->SetLocalPosition(kDollPosition);
-    doll->SetLocalScale({kDollScale, kDollScale, 1});
-    for (const PermanentPart& part : kPermanentParts) {
-        const std::string art = "SoureImage/store_dressup_thumb/" + std::to_string(part.itemId) + "img";
-        engine::SpriteRenderer* renderer = Sprite(part.name, doll, ui::Art(art), part.sortingOrder);
-        if (part.tinted) {
-            Sprite("white", renderer->GetNode(), nullptr, part.sortingOrder);
-            Sprite("line", renderer->GetNode(), nullptr, part.sortingOrder);
-        }
-        dressup::MakePermanentPart(renderer->GetNode(), static_cast<short>(part.itemId), part.tinted);
-    }
-    dressup::WearDefaultFace(doll);
-    return doll;
-}
 
 engine::Canvas* ScrollCanvas(const std::string& name, engine::Node* parent, StartSceneParts& parts) {
     auto* rect = ui::Stretched(name, parent);
@@ -161,7 +126,9 @@ DressViewBuilder::Result DressViewBuilder::Build(engine::Node* views, float view
 
     result.playerBodys = engine::Node::Create("PlayerBodys", node);
     result.playerBodys->AddComponent<dressup::DollAreaFit>()->view = result.panel;
-    result.doll = BuildDoll(result.playerBodys);
+    result.doll = dressup::BuildDoll("Player", result.playerBodys, false);
+    result.doll->SetLocalPosition(kDollPosition);
+    result.doll->SetLocalScale({kDollScale, kDollScale, 1});
 
     engine::Node* grids = ScrollCanvas("WardrobeCanvas", node, parts)->GetNode();
     dressup::ColorPanelBuilder::Build(node, kWardrobeTop);
@@ -176,12 +143,13 @@ DressViewBuilder::Result DressViewBuilder::Build(engine::Node* views, float view
 
     auto* saves = ui::Spanned("SaveItemRect", grids, {1, kWardrobeTop}, {1, 1}, {-190, 30}, {-20, -230});
     ui::Decoration(ui::Stretched("Frame", saves->GetNode()), ui::Art("UI/Static/panel"), ui::Translucent(ui::kWhite, 0.85f));
-    result.view->SaveItemRect = ui::ScrollGrid(saves, true, {150, 150}, {10, 10}, 1);
+    result.view->SaveItemRect = ui::ScrollGrid(saves, true, {150, 220}, {10, 12}, 1);
 
     auto* back = ui::Placed("DressupBackButton", grids, {0, 1}, {90, -240}, {120, 120});
     ui::MakeButton(ui::Picture(back, ui::Art("UI/Static/back")));
     back->GetNode()->AddComponent<DressupBackButton>();
     dressup::DressToolsBuilder::Build(wardrobe, kTabsHeight, result.doll);
+    dressup::LooksBuilder::Build({result.view->SaveItemRect.Get(), wardrobe, grids, result.doll});
     return result;
 }
 

@@ -1,0 +1,29 @@
+#pragma once
+
+namespace engine {
+class Node;
+class RectTransform;
+class ScrollRect;
+}  // namespace engine
+
+namespace dressup {
+
+// The saved looks of the dressing view: the slot strip with its miniatures, the slot dolls and
+// their cameras (out of view), the save button and the capture service with its flash.
+class LooksBuilder {
+public:
+    static constexpr int kSlots = 6;
+
+    struct Parts {
+        // The scroll view of the slot strip; its content gets the slots.
+        engine::ScrollRect* strip = nullptr;
+        // The wardrobe panel, whose top edge carries the tool buttons.
+        engine::RectTransform* wardrobe = nullptr;
+        // A full-view node drawn above the wardrobe, for the flash.
+        engine::Node* front = nullptr;
+        engine::Node* doll = nullptr;
+    };
+    static void Build(const Parts& parts);
+};
+
+}  // namespace dressup

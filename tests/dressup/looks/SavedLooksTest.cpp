@@ -1,0 +1,155 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "dressup/data/JsonManager.h"
+#include "dressup/looks/CurrentLook.h"
+#include "dressup/looks/LooksFixture.h"
+#include "dressup/looks/jietu.h"
+#include "platform/io/PlayerPrefs.h"
+#include "platform/render/Texture.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using dressup::BigEquipTypeID;
+using dressup::SaveItem;
+
+class SavedLooksTest : public dressuptest::LooksFixture {};
+
+TEST_F(SavedLooksTest, SlotsUnlockOneAfterAnotherThroughVideos) {
+    OpenDressingView();
+    EXPECT_FALSE(Slot(1)->GetState());
+    EXPECT_TRUE(Slot(2)->GetState());
+    EXPECT_FALSE(engine::PlayerPrefs::HasKey("LockBody"));
+
+    TapSlot(3);
+    EXPECT_FALSE(dressup::AdsTipWindow::Instance->IsOpen()) << "slot 3 waits for slot 2";
+
+    UnlockSlot(2);
+    EXPECT_EQ(engine::PlayerPrefs::GetString("LockBody"), "2");
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("BodySavePrice"), 50);
+    EXPECT_FALSE(Slot(2)->GetState());
+    EXPECT_TRUE(Slot(2)->DollDisplay()->ActiveSelf()) << "an open slot shows its doll";
+    EXPECT_EQ(CountEvents("sanjian"), 1);
+
+    UnlockSlot(3);
+    EXPECT_EQ(engine::PlayerPrefs::GetString("LockBody"), "2_3");
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("BodySavePrice"), 100);
+
+    // Unlocked for good: the row shows them open after a restart.
+    Play();
+    Step(10);
+    EXPECT_FALSE(Slot(3)->GetState());
+    EXPECT_TRUE(Slot(4)->GetState());
+}
+
+TEST_F(SavedLooksTest, ASavedLookComesBackWithItsPictureAfterTheDollWasCleared) {
+    OpenDressingView();
+    UnlockSlot(2);
+    TapSlot(2);
+    Step(5);
+    Wear(BigEquipTypeID::上衣);
+    TapTab(BigEquipTypeID::刘海);
+    TapSwatch(7);
+    const std::vector<int> look = WornIds();
+    const engine::Color tint = HairMask();
+    ASSERT_NE(tint, engine::Color::White());
+
+    Save();
+    Step(10);
+    const fs::path picture = DataFolder() / "BodyPng" / "BodyPng2.jpg";
+    ASSERT_TRUE(fs::exists(DataFolder() / "BodyJsonSave" / "BodySave2.json"));
+    ASSERT_TRUE(fs::exists(picture));
+    auto saved = engine::Texture::LoadFile(picture);
+    ASSERT_NE(saved, nullptr) << "the picture is a real image";
+    EXPECT_EQ(saved->Width(), 540);
+    EXPECT_EQ(saved->Height(), 960);
+    // The doll stands in the middle of the picture; its corners show the plain backdrop.
+    EXPECT_NE(saved->PixelAt(270, 480), saved->PixelAt(5, 5));
+    EXPECT_EQ(dressup::DataManager::Instance().currentScreenPath, picture.string());
+    EXPECT_FLOAT_EQ(engine::PlayerPrefs::GetFloat("SaveBodyLineX2"), 600);
+    EXPECT_FLOAT_EQ(engine::PlayerPrefs::GetFloat("SaveBodyLineY2"), 1000);
+    auto* miniature = Slot(2)->miniature.Get();
+    ASSERT_NE(miniature->texture, nullptr);
+    EXPECT_EQ(miniature->texture->PixelAt(270, 480), saved->PixelAt(270, 480)) << "slot 2 shows the saved doll";
+    EXPECT_EQ(WornIds(), look);
+
+    Clear();
+    Step(5);
+    EXPECT_NE(WornIds(), look);
+    TapSlot(2);
+    Step(5);
+    EXPECT_EQ(WornIds(), look);
+    EXPECT_EQ(HairMask(), tint);
+}
+
+TEST_F(SavedLooksTest, SelectingAnEmptySlotLeavesNothingOfThePreviousLook) {
+    OpenDressingView();
+    const std::vector<int> undressed = WornIds();
+    Wear(BigEquipTypeID::上衣);
+    Wear(BigEquipTypeID::包包);
+    Save();
+    Step(10);
+    UnlockSlot(2);
+    UnlockSlot(3);
+    TapSlot(3);
+    Step(5);
+    EXPECT_EQ(WornIds(), undressed);
+    TapSlot(1);
+    Step(5);
+    EXPECT_EQ(WornIds().size(), undressed.size() + 2) << "slot 1 kept the top and the bag";
+}
+
+TEST_F(SavedLooksTest, TheMainDollWearsSlotOneAfterStartAndTheLastLookAfterARestart) {
+    OpenDressingView();
+    Wear(BigEquipTypeID::上衣);
+    Save();
+    Step(10);
+    const std::vector<int> slotOne = WornIds();
+
+    // Without a kept look the doll wears slot 1's look two seconds after start.
+    Quit();
+    fs::remove(DataFolder() / dressup::CurrentLook::kFile);
+    OpenDressingView();
+    EXPECT_EQ(WornIds(), slotOne);
+
+    // What she wore when the game closed is on her again, unsaved or not.
+    Wear(BigEquipTypeID::包包);
+    TapTab(BigEquipTypeID::刘海);
+    TapSwatch(7);
+    const std::vector<int> worn = WornIds();
+    const engine::Color tint = HairMask();
+    Seconds(1);
+    OpenDressingView();
+    EXPECT_EQ(WornIds(), worn);
+    EXPECT_EQ(HairMask(), tint);
+}
+
+TEST_F(SavedLooksTest, APictureThatCannotBeWrittenIsReportedAndKeepsTheSavedLook) {
+    OpenDressingView();
+    Wear(BigEquipTypeID::上衣);
+    Save();
+    Step(10);
+    const fs::path lookFile = DataFolder() / "BodyJsonSave" / "BodySave1.json";
+    std::ifstream first(lookFile);
+    const std::string saved((std::istreambuf_iterator<char>(first)), {});
+    // A folder where the picture should go: the write fails like a full or locked disk.
+    const fs::path picture = DataFolder() / "BodyPng" / "BodyPng1.jpg";
+    fs::remove(picture);
+    fs::create_directories(picture);
+
+    Wear(BigEquipTypeID::包包);
+    Save();
+    Step(10);
+    EXPECT_EQ(TipShown(), app::TextManager::Instance()(dressup::jietu::kNotSavedText));
+    std::ifstream after(lookFile);
+    EXPECT_EQ(std::string((std::istreambuf_iterator<char>(after)), {}), saved);
+    EXPECT_TRUE(fs::is_directory(picture));
+    dressup::BodyList look;
+    ASSERT_TRUE(dressup::JsonManager::Instance().ReadBodyItemJson(1, look));
+    EXPECT_EQ(look.size(), Slot(1)->Look().size());
+}
+
+}  // namespace
