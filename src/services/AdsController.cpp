@@ -12,7 +12,12 @@ void AdsController::Init(std::unique_ptr<IAds> ads) {
 void AdsController::PlayingAds(bool playing) { engine::AdStateBridge::PlayintAds(playing); }
 
 bool AdsController::PlayStimulateAds(std::function<void()> callback, const std::string& placement) {
-    return ads_ && ads_->PlayStimulateAds(std::move(callback), placement);
+    if (!ads_) return false;
+    auto paid = [callback = std::move(callback), placement] {
+        if (callback) callback();
+        Instance().onRewarded.Emit(placement);
+    };
+    return ads_->PlayStimulateAds(std::move(paid), placement);
 }
 
 void AdsController::ShowBanner(int position) {

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "platform/core/Signal.h"
 #include "platform/core/SingleTon.h"
 #include "services/IAds.h"
 
@@ -18,6 +19,9 @@ public:
     void PlayingAds(bool playing);
     void OnCloseRewardVideo() { PlayingAds(false); }
     void OnCloseInterVideo() { PlayingAds(false); }
+
+    // Raised after a rewarded video paid out, with its placement (a game counts the videos watched).
+    engine::Signal<const std::string&> onRewarded;
 
     // Conveniences that do nothing before Init.
     bool PlayStimulateAds(std::function<void()> callback, const std::string& placement);

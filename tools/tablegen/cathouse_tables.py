@@ -73,4 +73,8 @@ ach = [{"Id": 1001, "image": "task_merge", "ballLv": 0, "name": 3301, "doc": 330
 for i, lv in enumerate(range(2, 51)):
     ach.append({"Id": i + 1, "image": str(lv), "ballLv": lv, "name": 3000 + lv, "doc": 3305, "type": 1,
                 "sum": 1, "lv": lv, "diamondReward": 5 + lv, "goldReward": 0})
+# Breeding goals pay coins: five cats of a level.
+for i, (lv, gold) in enumerate([(3, 5000), (5, 50000), (8, 2000000), (12, 100000000)]):
+    ach.append({"Id": 50 + i, "image": str(lv), "ballLv": lv, "name": 3306, "doc": 3307, "type": 1,
+                "sum": 5, "lv": lv, "diamondReward": 0, "goldReward": gold})
 write("KEB_ach", ach)

@@ -5,6 +5,7 @@ namespace PUX_Cat {
 void RegisterDailyTemplates() {
     RegisterEnergyTemplates();
     RegisterSigninTemplates();
+    RegisterTaskTemplates();
 }
 
 }  // namespace PUX_Cat
