@@ -5,6 +5,7 @@
 
 #include "platform/device/Device.h"
 #include "platform/io/DataFolder.h"
+#include "platform/io/DataFolderLock.h"
 #include "platform/io/Files.h"
 #include "platform/io/ProgressArchive.h"
 #include "platform/io/ProgressBackups.h"
@@ -96,6 +97,12 @@ int RestoreBackup(const fs::path& data, int number) {
 
 int ProgressCommands::Run(const engine::LaunchOptions& options) {
     const fs::path& data = engine::DataFolder::Path();
+    // Like a start, finish or drop what a stopped import left first; a game holding the folder
+    // did so when it started.
+    {
+        std::string busy;
+        if (const auto lock = engine::DataFolderLock::Acquire(data, busy)) engine::ProgressSwap::Recover(data);
+    }
     if (options.exportFile) return Export(data, *options.exportFile);
     if (options.importFile) return Import(data, *options.importFile, "Imported");
     if (options.restoreBackup) return RestoreBackup(data, *options.restoreBackup);

@@ -144,3 +144,22 @@ def lost(confirmed_files, confirmed_prefs, folder, settled):
             if value != confirmed_prefs[key]:
                 missing.append(f"preference {key}: confirmed {confirmed_prefs[key]!r}, now {value!r}")
     return missing
+
+
+# Entries of the data folder that are the game's housekeeping, never progress.
+HOUSEKEEPING = ("dresscat.lock", "backups", ".swap")
+
+
+def progress(folder):
+    """The player's progress in the folder: every progress file's bytes and every preference row."""
+    found = {}
+    for name in files(folder):
+        top, base = name.split(os.sep)[0], os.path.basename(name)
+        if top in HOUSEKEEPING or top.startswith(PREFS) or TEMPORARY.search(base) or SET_ASIDE.search(base):
+            continue
+        with open(os.path.join(folder, name), "rb") as stream:
+            found[name] = stream.read()
+    with tempfile.TemporaryDirectory(prefix="dresscat-soak-") as work:
+        copy = prefs_copy(folder, work)
+        found[PREFS] = None if copy is None else query(copy, "SELECT key, value FROM prefs ORDER BY key")
+    return found

@@ -8,6 +8,7 @@
 #include "app/loading/LeaguageJsonObject.h"
 #include "platform/core/Node.h"
 #include "platform/device/Device.h"
+#include "platform/device/ToastOverlay.h"
 #include "platform/io/Resources.h"
 #include "platform/io/TableText.h"
 
@@ -46,6 +47,7 @@ void TextManager::Init() {
             ReadTable("language_English");
             CurrentFont = engine::Font::Load("Font/EnglishFont");
         }
+        engine::ToastOverlay::UseFont(CurrentFont);
         HaveInit = true;
         failedLanguage_.reset();
     } catch (const std::exception& e) {

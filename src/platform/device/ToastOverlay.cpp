@@ -6,6 +6,7 @@
 #include "platform/core/Ref.h"
 #include "platform/core/Time.h"
 #include "platform/device/OverlayBuilder.h"
+#include "platform/render/Font.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
@@ -20,6 +21,11 @@ constexpr float kPadding = 80;
 Ref<ToastOverlay>& Current() {
     static Ref<ToastOverlay> toast;
     return toast;
+}
+
+std::shared_ptr<Font>& ToastFont() {
+    static std::shared_ptr<Font> font;
+    return font;
 }
 
 }  // namespace
@@ -45,6 +51,7 @@ ToastOverlay& ToastOverlay::Instance() {
 void ToastOverlay::Show(std::string text, float seconds) {
     Text* label = label_.Get();
     if (label == nullptr) return;
+    if (ToastFont()) label->font = ToastFont();
     label->SetText(std::move(text));
     if (RectTransform* panel = panel_.Get())
         panel->SetSizeDelta({std::min(kMaxWidth, label->PreferredWidth() + kPadding), panel->SizeDelta().y});
@@ -52,6 +59,10 @@ void ToastOverlay::Show(std::string text, float seconds) {
     if (CanvasGroup* group = group_.Get()) group->alpha = 1;
     GetNode()->SetActive(true);
 }
+
+void ToastOverlay::UseFont(std::shared_ptr<Font> font) { ToastFont() = std::move(font); }
+
+const std::shared_ptr<Font>& ToastOverlay::ChosenFont() { return ToastFont(); }
 
 bool ToastOverlay::IsShowing() const { return GetNode()->ActiveSelf(); }
 

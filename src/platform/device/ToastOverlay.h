@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "platform/core/Component.h"
@@ -8,6 +9,7 @@
 namespace engine {
 
 class CanvasGroup;
+class Font;
 class RectTransform;
 class Text;
 
@@ -24,6 +26,11 @@ public:
     static ToastOverlay& Instance();
     // Shows `text` for `seconds`, replacing the toast on screen.
     void Show(std::string text, float seconds);
+    // The face toasts are drawn with from now on: the game's language decides it, since the
+    // default face has no Chinese.
+    static void UseFont(std::shared_ptr<Font> font);
+    // Null: the default face.
+    static const std::shared_ptr<Font>& ChosenFont();
     bool IsShowing() const;
     const std::string& CurrentText() const;
 

@@ -11,6 +11,7 @@
 #include "app/loading/TextManager.h"
 #include "platform/device/Device.h"
 #include "platform/device/LaunchOptions.h"
+#include "platform/device/ToastOverlay.h"
 #include "platform/io/Resources.h"
 #include "platform/render/Font.h"
 #include "support/TempFolder.h"
@@ -73,6 +74,7 @@ TEST_F(TextManagerTest, EveryLanguageDrawsAllItsTextsWithItsOwnFont) {
                 EXPECT_TRUE(TTF_GlyphIsProvided32(face, point)) << "text " << number << " U+" << std::hex
                                                                 << static_cast<unsigned>(point) << " in " << font->Name();
         }
+        EXPECT_EQ(engine::ToastOverlay::ChosenFont(), texts.CurrentFont) << "toasts are drawn in the same face";
         tablesCovered.insert(texts.TextDictionary.at(100101));
     }
     EXPECT_EQ(tablesCovered.size(), 3u) << "the three tables were all drawn";
