@@ -4,11 +4,15 @@
 
 #include "app/views/UiBuild.h"
 #include "dressup/looks/CurrentLook.h"
+#include "dressup/looks/JieTuItem.h"
+#include "dressup/looks/ScreenShotViews.h"
 #include "dressup/looks/SaveButton.h"
 #include "dressup/looks/SaveItem.h"
 #include "dressup/looks/SelectBodySave.h"
 #include "dressup/looks/jietu.h"
 #include "dressup/wardrobe/DollTemplates.h"
+#include "dressup/wardrobe/ResetBody.h"
+#include "dressup/wardrobe/Tools.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/RawImage.h"
 
@@ -25,6 +29,9 @@ constexpr float kSlotCameraSize = 5.4f;
 constexpr engine::Vec2 kToolSize{104, 104};
 constexpr float kToolY = 64;
 constexpr float kSaveX = 510;
+constexpr float kBodyPhotoX = 634;
+constexpr float kHeadPhotoX = 758;
+constexpr engine::Vec3 kDollHome{0, 250, 0};
 // The miniature's inset inside its card.
 constexpr float kCardInset = 12;
 
@@ -71,6 +78,66 @@ SaveItem* BuildSlot(int n, engine::Node* content, engine::Node* group, const Art
     return slot;
 }
 
+engine::Camera* HeadCamera() {
+    engine::Node* node = engine::Node::Create("HeadCamera");
+    node->SetLocalPosition({0, 0, -10});
+    auto* camera = node->AddComponent<engine::Camera>();
+    camera->backgroundColor = ui::kBlush;
+    camera->SetEnabled(false);
+    return camera;
+}
+
+// One photo preview: a frame holding the picture, a title, the share button and a close button
+// that brings the dressing view back.
+struct Preview {
+    engine::Node* root = nullptr;
+    engine::RawImage* picture = nullptr;
+    engine::Text* title = nullptr;
+    engine::Text* share = nullptr;
+};
+
+Preview BuildPreview(const std::string& name, engine::Node* parent, engine::Vec2 pictureSize) {
+    Preview preview;
+    auto* root = ui::Stretched(name, parent);
+    preview.root = root->GetNode();
+    ui::Picture(root, nullptr, ui::kBlush);
+    const engine::Vec2 frameSize{pictureSize.x + 60, pictureSize.y + 60};
+    auto* frame = ui::Placed("Frame", preview.root, {0.5f, 0.5f}, {0, 60}, frameSize);
+    ui::Decoration(frame, ui::Art("UI/Looks/photo_frame"));
+    auto* shown = ui::Box("Picture", frame->GetNode(), pictureSize);
+    preview.picture = shown->GetNode()->AddComponent<engine::RawImage>();
+    preview.picture->raycastTarget = false;
+    auto* title = ui::Placed("Title", preview.root, {0.5f, 0.5f}, {0, 60 + frameSize.y / 2 + 70}, {800, 100});
+    preview.title = ui::FittedLabel(title, 64, ui::kInk);
+    const float buttonsY = 60 - frameSize.y / 2 - 110;
+    ui::Pill share = ui::PillButton("ShareButton", preview.root, {0.5f, 0.5f}, {90, buttonsY}, {360, 130}, ui::kRose);
+    share.button->onClick.Connect([] { Tools::ShareSprite(); });
+    preview.share = share.label;
+    auto* close = ui::Placed("CloseButton", preview.root, {0.5f, 0.5f}, {-200, buttonsY}, {120, 120});
+    engine::Button* closeButton = ui::MakeButton(ui::Picture(close, ui::Art("UI/Static/back")));
+    closeButton->onClick.Connect([] {
+        jietu* capture = jietu::_instance.Get();
+        if (capture == nullptr) return;
+        if (capture->BodyBG) capture->BodyBG->SetActive(false);
+        if (capture->TouBG) capture->TouBG->SetActive(false);
+        if (capture->DisUI) capture->DisUI->SetActive(true);
+        if (capture->Body) capture->Body->SetLocalPosition(kDollHome);
+    });
+    preview.root->SetActive(false);
+    return preview;
+}
+
+void BuildPhotoButton(const char* name, float x, const char* art, CameraType type, engine::Camera* camera,
+                      const LooksBuilder::Parts& parts) {
+    auto* rect = ui::Placed(name, parts.wardrobe->GetNode(), {0, 1}, {x, kToolY}, kToolSize);
+    ui::MakeButton(ui::Picture(rect, ui::Art(art)));
+    auto* item = rect->GetNode()->AddComponent<JieTuItem>();
+    item->cameraType = type;
+    item->mCamera = camera;
+    item->DisUI = parts.interface;
+    if (type == CameraType::Head) item->width = item->height = 1;
+}
+
 }  // namespace
 
 void LooksBuilder::Build(const Parts& parts) {
@@ -106,6 +173,23 @@ void LooksBuilder::Build(const Parts& parts) {
     flash->SetEnabled(false);
     auto* capture = engine::Node::Create("jietu", parts.front)->AddComponent<jietu>();
     capture->bg = flash;
+    capture->Body = parts.doll;
+    capture->DisUI = parts.interface;
+    const Preview body = BuildPreview("BodyBG", parts.front, {540, 960});
+    const Preview head = BuildPreview("TouBG", parts.front, {760, 760});
+    capture->BodyBG = body.root;
+    capture->TouBG = head.root;
+    capture->BodyRawImage = body.picture;
+    capture->TouRawImage = head.picture;
+    flash->GetNode()->SetAsLastSibling();
+    auto* labels = capture->GetNode()->AddComponent<ScreenShotViews>();
+    labels->SaveAsHeadText = head.title;
+    labels->ShareText = body.share;
+    labels->ShareSmallText = head.share;
+    body.title->SetText("");
+
+    BuildPhotoButton("BodyPhoto", kBodyPhotoX, "UI/Looks/photo_body", CameraType::Body, nullptr, parts);
+    BuildPhotoButton("HeadPhoto", kHeadPhotoX, "UI/Looks/photo_head", CameraType::Head, HeadCamera(), parts);
 }
 
 }  // namespace dressup

@@ -19,8 +19,10 @@ public:
         engine::ScrollRect* strip = nullptr;
         // The wardrobe panel, whose top edge carries the tool buttons.
         engine::RectTransform* wardrobe = nullptr;
-        // A full-view node drawn above the wardrobe, for the flash.
+        // A full-view node drawn above the wardrobe, for the flash and the photo previews.
         engine::Node* front = nullptr;
+        // Hidden while a photo is taken and its preview shows.
+        engine::Node* interface = nullptr;
         engine::Node* doll = nullptr;
     };
     static void Build(const Parts& parts);

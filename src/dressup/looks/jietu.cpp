@@ -51,7 +51,10 @@ std::shared_ptr<engine::Texture> jietu::CaptureCamera(engine::Camera* camera, en
     if (hide != nullptr) hide->SetActive(false);
     const int width = static_cast<int>(rect.width);
     const int height = static_cast<int>(rect.height);
-    auto texture = camera ? engine::Capture::RenderCamera(*camera, width, height) : nullptr;
+    // The main camera's view is what the player sees: the doll camera draws over it.
+    std::shared_ptr<engine::Texture> texture;
+    if (camera == engine::Camera::Main()) texture = engine::Capture::RenderScreenCameras(width, height);
+    else if (camera != nullptr) texture = engine::Capture::RenderCamera(*camera, width, height);
     const auto png = texture ? texture->EncodeToPNG() : std::vector<std::uint8_t>{};
     if (png.empty()) {
         spdlog::error("capture: nothing drawn for a {} x {} picture", width, height);

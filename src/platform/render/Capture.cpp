@@ -6,6 +6,7 @@
 #include <fstream>
 #include <functional>
 
+#include "platform/render/Camera.h"
 #include "platform/render/Painter.h"
 #include "platform/render/RenderBackend.h"
 #include "platform/render/RenderQueue.h"
@@ -56,6 +57,13 @@ std::shared_ptr<Texture> DrawAndRead(int width, int height, Texture::Format form
 std::shared_ptr<Texture> Capture::RenderCamera(const Camera& camera, int width, int height) {
     return DrawAndRead(width, height, Texture::Format::RGB24,
                        [&](Painter& painter) { RenderQueue::RenderCamera(camera, painter); });
+}
+
+std::shared_ptr<Texture> Capture::RenderScreenCameras(int width, int height) {
+    return DrawAndRead(width, height, Texture::Format::RGB24, [](Painter& painter) {
+        for (const Camera* camera : Camera::AllCameras())
+            if (!camera->targetTexture) RenderQueue::RenderCamera(*camera, painter);
+    });
 }
 
 std::shared_ptr<Texture> Capture::ReadScreen() {

@@ -14,6 +14,9 @@ public:
     // Draws `camera` once into an off-screen target of width x height and reads it as 24-bit RGB.
     // Null when nothing can be drawn (no renderer, bad size).
     static std::shared_ptr<Texture> RenderCamera(const Camera& camera, int width, int height);
+    // Every camera that draws to the screen, in their order, into an off-screen target of width x
+    // height as 24-bit RGB: the view without the overlays (banner, toasts).
+    static std::shared_ptr<Texture> RenderScreenCameras(int width, int height);
     // The whole frame as the player sees it, as 32-bit RGBA.
     static std::shared_ptr<Texture> ReadScreen();
     // Writes the texture as a PNG file; false (logged) on failure.

@@ -149,7 +149,8 @@ DressViewBuilder::Result DressViewBuilder::Build(engine::Node* views, float view
     ui::MakeButton(ui::Picture(back, ui::Art("UI/Static/back")));
     back->GetNode()->AddComponent<DressupBackButton>();
     dressup::DressToolsBuilder::Build(wardrobe, kTabsHeight, result.doll);
-    dressup::LooksBuilder::Build({result.view->SaveItemRect.Get(), wardrobe, grids, result.doll});
+    engine::Node* photos = ScrollCanvas("PhotoCanvas", node, parts)->GetNode();
+    dressup::LooksBuilder::Build({result.view->SaveItemRect.Get(), wardrobe, photos, grids, result.doll});
     return result;
 }
 
