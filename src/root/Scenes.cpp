@@ -2,7 +2,9 @@
 
 #include "app/loading/Loading.h"
 #include "app/views/BackStack.h"
+#include "cathouse/core/PUX_MainPanelCtr.h"
 #include "cathouse/features/PUX_Scene.h"
+#include "dressup/data/Archive.h"
 #include "dressup/data/EventManager.h"
 #include "dressup/economy/EconomyTemplates.h"
 #include "dressup/economy/RatingTemplates.h"
@@ -43,6 +45,8 @@ void RegisterScenes() {
     dressup::RegisterEconomyTemplates();
     dressup::RegisterRatingTemplates();
     PUX_Cat::RegisterCatHouseTemplates();
+    PUX_Cat::PUX_MainPanelCtr::isFirstInCat = dressup::Archive::GetIsFirstInCat;
+    PUX_Cat::PUX_MainPanelCtr::setIsFirstInCat = dressup::Archive::SetIsFirstInCat;
 }
 
 void Boot(engine::App& app, const std::string& firstScene) {

@@ -64,9 +64,11 @@ protected:
         std::filesystem::remove_all(folder_, ec);
     }
 
-    // Starts the game straight into the cat house; `frames` lets the start-up run.
+    // Starts the game straight into the cat house; `frames` lets the start-up run. The player has
+    // been there before (no first-run guide) unless firstVisit is set.
     void GoToCatHouse(int frames = 30, int width = 540, int height = 960) {
         app_.reset();
+        if (!firstVisit) engine::PlayerPrefs::SetInt("FirstInCat", 1);
         PUX_Cat::EventCenter::RemoveAll();
         app_ = std::make_unique<engine::App>();
         engine::LaunchOptions options;
@@ -148,6 +150,7 @@ protected:
     std::filesystem::path DataFolder() const { return folder_; }
 
     std::shared_ptr<engine::FakeWallClock> clock;
+    bool firstVisit = false;
 
 private:
     std::unique_ptr<engine::App> app_;

@@ -102,6 +102,51 @@ std::vector<NamedSvg> CatHousePainter::Sprites() const {
     energy.Circle(50, 50, 44, Filled(Colour::Hex("a8e0c8"), Tint::None, 4));
     energy.Polygon({{56, 14}, {28, 56}, {48, 56}, {42, 88}, {72, 42}, {52, 42}}, Filled(Colour::Hex("ffd84d"), Tint::None, 3));
     out.push_back({"UI/PUX/energy", PictureOf(100, 100, energy)});
+
+    // The main panel's small pieces: a red dot, the "free" tag, round buttons and the airdrop carrier.
+    Drawing dot;
+    dot.Circle(24, 24, 19, Filled(Colour::Hex("ef5b5b"), Tint::None, 4));
+    dot.Circle(18, 17, 5, Flat(kWhite, Tint::None, 0.6));
+    out.push_back({"UI/PUX/reddot", PictureOf(48, 48, dot)});
+
+    Drawing tag;
+    tag.Rect(4, 8, 132, 52, 24, Flat(Colour::Hex("c94f6d"), Tint::None, 0.5));
+    tag.Rect(4, 4, 132, 52, 24, Filled(Colour::Hex("ff7a9c"), Tint::None, 3));
+    out.push_back({"UI/PUX/freetag", PictureOf(140, 62, tag)});
+
+    for (const auto& [name, face] : {std::tuple{"UI/PUX/round", Colour::Hex("fff6e6")},
+                                     std::tuple{"UI/PUX/roundmint", Colour::Hex("a8e0c8")}}) {
+        Drawing round;
+        round.Circle(70, 74, 62, Flat(face.Darker(0.3), Tint::None, 0.6));
+        round.Circle(70, 70, 62, Filled(face, Tint::None, 4));
+        round.Ellipse(70, 36, 36, 12, Flat(kWhite, Tint::None, 0.5));
+        out.push_back({name, PictureOf(140, 140, round)});
+    }
+    Drawing menu;
+    menu.Circle(70, 74, 62, Flat(Colour::Hex("c98f2e"), Tint::None, 0.6));
+    menu.Circle(70, 70, 62, Filled(Colour::Hex("ffc872"), Tint::None, 4));
+    for (double y : {48.0, 70.0, 92.0}) menu.Line(42, y, 98, y, Stroked(kCatInk, 9));
+    out.push_back({"UI/PUX/menu", PictureOf(140, 140, menu)});
+
+    Drawing plus;
+    plus.Circle(40, 43, 34, Flat(Colour::Hex("3f9c78"), Tint::None, 0.6));
+    plus.Circle(40, 40, 34, Filled(Colour::Hex("7fcfae"), Tint::None, 4));
+    plus.Line(40, 22, 40, 58, Stroked(kWhite, 9));
+    plus.Line(22, 40, 58, 40, Stroked(kWhite, 9));
+    out.push_back({"UI/PUX/plus", PictureOf(80, 80, plus)});
+
+    // A balloon carrying a gift crate on two ropes, facing left.
+    Drawing air;
+    air.Ellipse(120, 78, 74, 70, Style{air.LinearGradient({{0, Colour::Hex("ffd0dc")}, {1, Colour::Hex("f7a8b8")}}, 0, 0, 0, 1),
+                                       Colour::Hex("d98a9a").Css(), 4});
+    air.Path("M120 8C96 40 96 116 120 148C144 116 144 40 120 8Z", Flat(Colour::Hex("fff3b0"), Tint::None, 0.8));
+    air.Ellipse(92, 48, 16, 24, Flat(kWhite, Tint::None, 0.45), -20);
+    air.Line(84, 136, 98, 182, Stroked(Colour::Hex("a08c7a"), 4));
+    air.Line(156, 136, 142, 182, Stroked(Colour::Hex("a08c7a"), 4));
+    air.Rect(88, 178, 64, 54, 10, Filled(Colour::Hex("ffc872"), Tint::None, 4));
+    air.Rect(114, 178, 12, 54, 2, Flat(Colour::Hex("ee7fa6")));
+    air.Rect(88, 198, 64, 12, 2, Flat(Colour::Hex("ee7fa6")));
+    out.push_back({"UI/PUX/catair", PictureOf(240, 240, air)});
     return out;
 }
 

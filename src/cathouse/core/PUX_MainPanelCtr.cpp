@@ -1,6 +1,12 @@
 #include "cathouse/core/PUX_MainPanelCtr.h"
 
 #include "cathouse/core/EventCenter.h"
+#include "cathouse/core/PUX_FrontCanvas.h"
+#include "cathouse/core/PUX_GameManager.h"
+#include "cathouse/core/PUX_MainPanelButtons.h"
+#include "cathouse/core/PanelController.h"
+#include "cathouse/core/Tool.h"
+#include "services/AnalyticsEvents.h"
 #include "cathouse/core/PUX_AssetManager.h"
 #include "cathouse/core/PUX_Const.h"
 #include "cathouse/core/PUX_DataManager.h"
@@ -22,17 +28,59 @@ PUX_StoreCubeItem* Row(int level) {
 
 }  // namespace
 
-void PUX_MainPanelCtr::Awake() {
-    if (makeButton) makeButton->onClick.Connect([self = engine::Ref<PUX_MainPanelCtr>(this)] {
-        if (self && !PUX_DataManager::OnClose) self->Make();
+void PUX_MainPanelCtr::Wire(const std::string& path, std::function<void()> action) {
+    engine::Node* node = GetNode()->Find(path);
+    auto* button = node != nullptr ? node->GetComponent<engine::Button>() : nullptr;
+    if (button == nullptr) return;
+    button->onClick.Connect([self = engine::Ref<PUX_MainPanelCtr>(this), action = std::move(action)] {
+        if (self && !PUX_DataManager::OnClose) action();
     });
+}
+
+void PUX_MainPanelCtr::Awake() {
+    // The guide only ever runs during the first visit.
+    if (!isFirstInCat || isFirstInCat()) {
+        if (setIsFirstInCat) setIsFirstInCat();
+    } else {
+        Game().SetIsGuide(true);
+    }
+    Wire("UI/DownButtonList/MakeButton", [this] { Make(); });
+    for (const PUX_MainPanelButtons::Entry& entry : PUX_MainPanelButtons::Entries()) {
+        const PUX_MainPanelButtons::Entry chosen = entry;
+        Wire(entry.path, [this, chosen] {
+            if (chosen.opens == PUX_PanelType::Exit) {
+                LeaveForDressUp();
+                return;
+            }
+            if (chosen.report) services::AnalyticsEvents::Events(*chosen.report);
+            PanelController::Instance().GotoPanel(chosen.opens);
+        });
+    }
+    Wire("UI/StartButton", [this] { LeaveForDressUp(); });
+    Wire("UI/StartButton/Button (1)", [this] { EnergyStart(); });
+    Wire("UI/CatAir", [this] { OpenAirDrop(); });
     EventCenter::AddListener(EventType::NextMakeLvChange, CallBack<int>::Bind<&PUX_MainPanelCtr::OnNextMakeLv>(this));
     EventCenter::AddListener(EventType::CoinChange, CallBack<std::string>::Bind<&PUX_MainPanelCtr::OnCoin>(this));
+    for (const char* mark : {"UI/DownButtonList/StoreButton/FreeIcon", "UI/RightButtonList/Turn/Free",
+                             "UI/RightButtonList/GetFreeCoin/Free"})
+        if (engine::Node* node = GetNode()->Find(mark)) Tool::instance().Shake2D(node, 15, 4);
+    std::vector<engine::Node*> starts;
+    if (engine::Node* group = GetNode()->Find("UI/StartButton"))
+        for (int i = 0; i < group->ChildCount(); ++i) starts.push_back(group->GetChild(i));
+    if (!starts.empty()) startSlide = Tool::instance().LeftToRight(starts, -427.3f, 0.3f, engine::Ease::InSine);
+    catAir = std::make_unique<CatAir>(GetNode()->Find("UI/CatAir"));
+    catAir->Restart();
 }
 
 void PUX_MainPanelCtr::Start() {
     Game().SetCoin(Game().Coin());
+    // The guide's first purchase.
+    if (!Game().IsGuide()) Make();
     OnNextMakeLv(Game().NextMakeLv());
+}
+
+void PUX_MainPanelCtr::Update() {
+    if (catAir) catAir->OnUpdate();
 }
 
 void PUX_MainPanelCtr::OnDestroy() {
@@ -42,7 +90,27 @@ void PUX_MainPanelCtr::OnDestroy() {
         EventCenter::RemoveListener(EventType::CoinChange, CallBack<std::string>::Bind<&PUX_MainPanelCtr::OnCoin>(this));
 }
 
+void PUX_MainPanelCtr::LeaveForDressUp() {
+    if (!Game().IsGuide()) Game().SetIsGuide(true);
+    if (PUX_GameManager::_instance) PUX_GameManager::_instance->LoadScene("Start");
+}
+
+void PUX_MainPanelCtr::EnergyStart() {
+    if (!PUX_FrontCanvas::Power([] { PanelController::Instance().GotoPanel(PUX_PanelType::Energy); })) return;
+    Game().SetScenePtr(1);
+    Game().SetPower(Game().Power() - 1);
+    if (!Game().IsGuide()) services::AnalyticsEvents::Events(services::EventTypeId::isGuideFinedsh);
+    Game().SetIsGuide(true);
+}
+
+void PUX_MainPanelCtr::OpenAirDrop() {
+    services::AnalyticsEvents::Events(services::EventTypeId::airOpen);
+    if (catAir) catAir->Restart();
+    PanelController::Instance().GotoPanel(PUX_PanelType::AirDrop);
+}
+
 void PUX_MainPanelCtr::Make() {
+    if (!Game().IsGuide() && guideStep) guideStep();
     PUX_StoreCubeItem* row = Row(Game().NextMakeLv());
     if (row == nullptr || !row->OnClickBuy()) return;
     auto& data = PUX_DataManager::Instance();

@@ -1,27 +1,43 @@
 #pragma once
 
+#include <functional>
+#include <memory>
 #include <string>
 
+#include "cathouse/core/CatAir.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
+#include "platform/tween/Sequence.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 
 namespace PUX_Cat {
 
-// The main panel's make button: buys a cat of the next make level straight onto the board, then
-// draws the level after it; every so many purchases it offers a free upgrade.
+// The main panel's controller: the make button (a cat of the next make level straight onto the
+// board, then the draw of the level after it; every so many purchases a free upgrade), the
+// navigation buttons, the energy start and the airdrop carrier.
 class PUX_MainPanelCtr : public engine::Component {
 public:
+    // Whether the player enters the cat house for the first time ever, and recording that they
+    // did; the dress-up game keeps that flag and fills these in at boot.
+    static inline std::function<bool()> isFirstInCat;
+    static inline std::function<void()> setIsFirstInCat;
+    // Advances the first-run guide by one step, once the guide exists.
+    static inline std::function<void()> guideStep;
+
     engine::Ref<engine::Button> makeButton;
     engine::Ref<engine::Image> makeImage;
     engine::Ref<engine::Text> makePrice;
     int previousLevel = 0;
     int repeatCount = 0;
+    std::unique_ptr<CatAir> catAir;
+    // The start buttons' slide, built paused.
+    engine::Sequence startSlide;
 
     void Awake() override;
     void Start() override;
+    void Update() override;
     void OnDestroy() override;
 
     // One purchase of the make button.
@@ -32,6 +48,14 @@ public:
     static int DrawMakeLevel(int m, int n);
     void OnNextMakeLv(int level);
     void OnCoin(std::string shown);
+    // Uses one energy for the energy start, or opens the energy panel when there is none.
+    void EnergyStart();
+    // Leaves for the dress-up game; the guide counts as finished then.
+    void LeaveForDressUp();
+    void OpenAirDrop();
+
+private:
+    void Wire(const std::string& path, std::function<void()> action);
 };
 
 }  // namespace PUX_Cat
