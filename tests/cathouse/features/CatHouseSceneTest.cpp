@@ -41,13 +41,13 @@ TEST_F(CatHouseSceneTest, TheSceneOpensOnTheMainPanelWithEveryPanelBuiltAndTheTa
     EXPECT_FALSE(data.TimePropTable().empty());
     EXPECT_TRUE(data.GamePool().cache.contains("BlickEffect"));
     EXPECT_EQ(TextOf(std::string(kMain) + "Coin/OwnCoin"), "20.00K");
-    EXPECT_EQ(TextOf(std::string(kMain) + "Level/Text"), "Lv.1");
+    EXPECT_EQ(TextOf(std::string(kMain) + "LV/Image/LvText"), "Lv.1");
     EXPECT_EQ(TextOf(std::string(kMain) + "Earnings/Text"), "Earnings 100%");
     EXPECT_EQ(TextOf(std::string(kMain) + "Speed/Text"), "Speed 100%");
     data.GameData().SetEarningsTimes(300);
     data.GameData().SetLv(3);
     EXPECT_EQ(TextOf(std::string(kMain) + "Earnings/Text"), "Earnings 500%");
-    EXPECT_EQ(TextOf(std::string(kMain) + "Level/Text"), "Lv.3");
+    EXPECT_EQ(TextOf(std::string(kMain) + "LV/Image/LvText"), "Lv.3");
 }
 
 TEST_F(CatHouseSceneTest, TheBackKeyClosesTheTopPanelAndLeavesTheMainPanelAlone) {
@@ -68,7 +68,9 @@ TEST_F(CatHouseSceneTest, TheBackKeyClosesTheTopPanelAndLeavesTheMainPanelAlone)
     EXPECT_EQ(engine::SceneManager::ActiveSceneName(), "PUX");
 
     // The close button of a dialog does what the back key does.
-    Click(std::string(kMain) + "Menu/TaskButton");
+    Click(std::string(kMain) + "Menu/BG/LeftButton");
+    Step(20);
+    Click(std::string(kMain) + "Menu/BG/Image/TaskButton");
     Step(30);
     Click("PUX_GameManager/TaskPanel/BG/Close");
     EXPECT_EQ(Stack(), Types{PUX_PanelType::Main});
@@ -145,7 +147,9 @@ TEST_F(CatHouseSceneTest, AChosenLanguageReloadsTheSceneAndSurvivesARestart) {
     engine::Device::Configure(options, "en_US.UTF-8");
     GoToCatHouse();
     EXPECT_EQ(TextOf(std::string(kMain) + "DownButtonList/StoreButton/Text"), "Store");
-    Click(std::string(kMain) + "Menu/SetButton");
+    Click(std::string(kMain) + "Menu/BG/LeftButton");
+    Step(20);
+    Click(std::string(kMain) + "Menu/BG/Image/SetButton");
     Step(30);
     Click("PUX_GameManager/SetPanel/BG/Grid/Lang/C2");
     Step(60);
