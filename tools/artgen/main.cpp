@@ -14,6 +14,7 @@
 #include "DollPainter.h"
 #include "LooksPainter.h"
 #include "RoomPainter.h"
+#include "RoomToolPainter.h"
 #include "ScenePainter.h"
 #include "SuitPainter.h"
 #include "Svg.h"
@@ -150,6 +151,7 @@ int main(int argc, char** argv) {
     for (const auto& sprite : ui.Sprites()) out.WriteSvg(sprite.path, sprite.text);
     for (const auto& sprite : ToolPainter().Sprites()) out.WriteSvg(sprite.path, sprite.text);
     for (const auto& sprite : LooksPainter().Sprites()) out.WriteSvg(sprite.path, sprite.text);
+    for (const auto& sprite : RoomToolPainter().Sprites()) out.WriteSvg(sprite.path, sprite.text);
     for (const auto& sprite : CatHousePainter().Sprites()) out.WriteSvg(sprite.path, sprite.text);
     for (const auto& sprite : DailyPainter().Sprites()) out.WriteSvg(sprite.path, sprite.text);
     if (!out.Finish()) return 1;

@@ -1,11 +1,15 @@
 #include <spdlog/spdlog.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "app/views/ViewMamager.h"
 #include "dressup/data/DataManager.h"
 #include "dressup/room/BGCtr.h"
+#include "dressup/room/MyRayCast.h"
 #include "dressup/room/RoomItem.h"
+#include "dressup/room/RoomSpace.h"
 #include "dressup/wardrobe/ItemFactory.h"
 #include "dressup/wardrobe/PlayerManager.h"
 #include "platform/core/Node.h"
@@ -43,9 +47,47 @@ void ShowWallOrFloor(const std::shared_ptr<RoomJsonObject>& record) {
         backgrounds->ChangeDiBan(std::move(sprite), record);
 }
 
+// Numbers a damaged save can hold that nothing could draw: no place, no size.
+void MendNumbers(RoomJsonObject& record) {
+    if (!std::isfinite(record.xPos)) record.xPos = 0;
+    if (!std::isfinite(record.yPos)) record.yPos = 0;
+    if (!std::isfinite(record.myScale)) record.myScale = kItemStartScale;
+}
+
 void ApplySavedScaleAndFlip(RoomItem& item, const RoomJsonObject& record) {
     item.GetNode()->SetLocalScale({record.myScale, record.myScale, record.myScale});
     if (engine::SpriteRenderer* image = item.MyImage()) image->flipX = record.FlipDir != 0;
+}
+
+// A restored item keeps its layer, and later items go above it.
+void KeepLayer(RoomItem& item, int layerIndex) {
+    if (engine::SpriteRenderer* image = item.MyImage()) image->sortingOrder = layerIndex;
+    auto& data = DataManager::Instance();
+    data.LayerMaxIndex = std::max(data.LayerMaxIndex, layerIndex);
+}
+
+// A new item starts selected, and the next tap anywhere hides its frame.
+void MarkJustPlaced(RoomItem& item) {
+    item.startSelected = true;
+    if (MyRayCast::instance) MyRayCast::instance->PlayerManagerCtr = true;
+}
+
+// New items go where they cover nothing when the room has such a place; any item stays in view.
+void FitIntoRoom(RoomItem& item, bool isNew) {
+    const RoomSpace* space = RoomSpace::instance.Get();
+    if (space == nullptr) return;
+    // The scale the item will have once the per-frame limits apply.
+    const float low = item.isBody ? 0.4f : 0.3f;
+    const float high = item.isBody ? 0.7f : 1.0f;
+    const engine::Vec3 scale = item.GetNode()->LocalScale();
+    item.GetNode()->SetLocalScale({std::clamp(scale.x, low, high), std::clamp(scale.y, low, high), 0});
+    if (isNew) {
+        if (const auto spot = space->FreeSpot(item)) {
+            const engine::Vec3 at = item.GetNode()->LocalPosition();
+            item.GetNode()->SetLocalPosition({spot->x, spot->y, at.z});
+        }
+    }
+    space->KeepInView(item);
 }
 
 RoomItem* Instantiate(const char* path, engine::Node* parent, const std::shared_ptr<RoomJsonObject>& record,
@@ -60,13 +102,23 @@ RoomItem* Instantiate(const char* path, engine::Node* parent, const std::shared_
 }
 
 void CreateItem(engine::Node* parent, const std::shared_ptr<RoomJsonObject>& record) {
+    auto sprite = ItemFactory::GetBodySprite(*record);
+    if (!sprite) {
+        spdlog::warn("room item {} has no picture; it is left out", record->dressupId);
+        return;
+    }
     RoomItem* item = Instantiate("Prefabs/RoomItem", parent, record, kItemStartScale);
     if (item == nullptr) return;
-    if (engine::SpriteRenderer* image = item->MyImage()) image->SetSprite(ItemFactory::GetBodySprite(*record));
-    item->BringToFront();
-    if (record->layerIndex != 0 && item->MyImage()) item->MyImage()->sortingOrder = record->layerIndex;
+    if (engine::SpriteRenderer* image = item->MyImage()) image->SetSprite(std::move(sprite));
+    const bool isNew = record->layerIndex == 0;
+    if (isNew)
+        item->BringToFront();
+    else
+        KeepLayer(*item, record->layerIndex);
     item->AutoSetPosAndScale();
     ApplySavedScaleAndFlip(*item, *record);
+    if (isNew) MarkJustPlaced(*item);
+    FitIntoRoom(*item, isNew);
 }
 
 // The saved look's picture, pivot at its lower-left corner; null (logged) when unreadable.
@@ -80,12 +132,18 @@ std::shared_ptr<engine::Sprite> LoadBodyPicture(int slot) {
 void CreateBody(engine::Node* room, const std::shared_ptr<RoomJsonObject>& record) {
     engine::Node* bodies = room ? room->FindChild("Body") : nullptr;
     if (bodies == nullptr) return;
+    auto picture = LoadBodyPicture(record->ratio);
+    // A look whose picture is gone has nothing to show.
+    if (!picture) return;
     RoomItem* item = Instantiate("Prefabs/BodyRoomItem", bodies, record, kBodyStartScale);
     if (item == nullptr) return;
-    if (auto picture = LoadBodyPicture(record->ratio)) item->SetBodyImage(std::move(picture));
-    if (record->layerIndex != 0 && item->MyImage()) item->MyImage()->sortingOrder = record->layerIndex;
+    item->SetBodyImage(std::move(picture));
+    const bool isNew = record->layerIndex == 0;
+    if (!isNew) KeepLayer(*item, record->layerIndex);
     ApplySavedScaleAndFlip(*item, *record);
+    if (isNew) MarkJustPlaced(*item);
     item->AutoSetPosAndScale();
+    FitIntoRoom(*item, isNew);
 }
 
 }  // namespace
@@ -93,6 +151,7 @@ void CreateBody(engine::Node* room, const std::shared_ptr<RoomJsonObject>& recor
 void PlayerManager::RoomChangeImage(std::shared_ptr<RoomJsonObject> item) {
     if (!item) return;
     const auto record = item->Clone();
+    MendNumbers(*record);
     if (record->categoryId == RoomEquipTypeID::墙面) {
         ShowWallOrFloor(record);
         return;
@@ -112,7 +171,8 @@ void PlayerManager::RoomChangeImage(std::shared_ptr<RoomJsonObject> item) {
     } else if (record->repeatLimit == 1) {
         if (auto* image = parent->GetChild(0)->GetComponent<engine::SpriteRenderer>())
             image->SetSprite(ItemFactory::GetBodySprite(*record));
-    } else {
+    } else if (record->layerIndex == 0) {
+        // A restored room that holds too many is cut short without a word: the player did nothing.
         ShowTip(kLimitReachedText);
     }
 }

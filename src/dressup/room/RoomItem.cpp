@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "dressup/data/DataManager.h"
+#include "dressup/room/MyRayCast.h"
+#include "dressup/room/SpriteAngleButton.h"
 #include "platform/core/Node.h"
 #include "platform/render/Texture.h"
 
@@ -15,6 +17,9 @@ constexpr float kSideLineLength = 786;
 constexpr float kTopLineLength = 448;
 // The collider is this many pixels smaller than the picture in each direction.
 constexpr float kColliderInset = 20;
+// The frame's buttons and line thickness in room units, kept whatever the item's scale.
+constexpr float kControlSize = 1.1f;
+constexpr float kLineThickness = 0.07f;
 
 void Place(const engine::Ref<engine::Node>& node, float x, float y) {
     if (node) node->SetLocalPosition({x, y, 0});
@@ -34,18 +39,49 @@ engine::SpriteRenderer* RoomItem::MyImage() {
 void RoomItem::Awake() { collider_ = GetComponent<engine::BoxCollider>(); }
 
 void RoomItem::Start() {
+    if (!startSelected) return;
     auto& selection = DataManager::Instance().CurrentRaySelect;
     if (selection && selection.Get() != GetNode())
         if (auto* previous = selection->GetComponent<RoomItem>()) previous->DisableLine();
+    if (MyRayCast* ray = MyRayCast::instance.Get())
+        if (RoomItem* before = ray->beforeItem.Get(); before != nullptr && before != this) before->DisableLine();
     ShowLine();
     selection = GetNode();
+    if (MyRayCast::instance) MyRayCast::instance->beforeItem = this;
 }
 
 void RoomItem::Update() {
     const float low = isBody ? 0.4f : 0.3f;
     const float high = isBody ? 0.7f : 1.0f;
     const engine::Vec3 scale = GetNode()->LocalScale();
-    GetNode()->SetLocalScale({std::clamp(scale.x, low, high), std::clamp(scale.y, low, high), 0});
+    const engine::Vec3 clamped{std::clamp(scale.x, low, high), std::clamp(scale.y, low, high), 0};
+    GetNode()->SetLocalScale(clamped);
+    if (GetShowState()) KeepFrameSize(clamped);
+}
+
+void RoomItem::KeepFrameSize(engine::Vec3 scale) {
+    for (const auto& button : {leftTopButton, rightTopButton, leftDownButton, rightDownButton}) {
+        if (!button) continue;
+        auto* renderer = button->GetComponent<engine::SpriteRenderer>();
+        if (renderer == nullptr || !renderer->sprite) continue;
+        const engine::Vec2 size = renderer->sprite->PixelSize() / kPixelsPerUnit;
+        if (size.x <= 0 || size.y <= 0) continue;
+        button->SetLocalScale({kControlSize / (size.x * scale.x), kControlSize / (size.y * scale.y), 1});
+    }
+    const auto thickness = [](const engine::Ref<engine::Node>& line, bool side, float itemScale) {
+        if (!line) return;
+        auto* renderer = line->GetComponent<engine::SpriteRenderer>();
+        if (renderer == nullptr || !renderer->sprite) return;
+        const engine::Vec2 size = renderer->sprite->PixelSize() / kPixelsPerUnit;
+        engine::Vec3 stretch = line->LocalScale();
+        if (side && size.x > 0) stretch.x = kLineThickness / (size.x * itemScale);
+        if (!side && size.y > 0) stretch.y = kLineThickness / (size.y * itemScale);
+        line->SetLocalScale(stretch);
+    };
+    thickness(leftLine, true, scale.x);
+    thickness(rightLine, true, scale.x);
+    thickness(topLine, false, scale.y);
+    thickness(downLine, false, scale.y);
 }
 
 engine::Vec2 RoomItem::PixelSize() {
@@ -141,28 +177,14 @@ void RoomItem::SetBodyImage(std::shared_ptr<engine::Sprite> sprite) {
 }
 
 void RoomItem::BringToFront() {
-    engine::SpriteRenderer* renderer = MyImage();
-    if (renderer == nullptr) return;
-    auto& data = DataManager::Instance();
-    renderer->sortingOrder = data.LayerMaxIndex + 1;
-    ++data.LayerMaxIndex;
-    ApplyDepth(static_cast<float>(renderer->sortingOrder));
-    SetFrameOrders();
+    if (!leftTopButton) return;
+    if (auto* button = leftTopButton->GetComponent<SpriteAngleButton>()) button->OnClickLayerTopButton();
 }
 
 void RoomItem::ApplyDepth(float sortingOrder) {
     engine::Vec3 position = GetNode()->LocalPosition();
     position.z = -(sortingOrder / 1000.0f) - 1;
     GetNode()->SetLocalPosition(position);
-}
-
-void RoomItem::SetFrameOrders() {
-    for (const auto& line : {leftLine, rightLine, topLine, downLine})
-        if (line)
-            if (auto* renderer = line->GetComponent<engine::SpriteRenderer>()) renderer->sortingOrder = kLineOrder;
-    for (const auto& button : {leftTopButton, rightTopButton, leftDownButton, rightDownButton})
-        if (button)
-            if (auto* renderer = button->GetComponent<engine::SpriteRenderer>()) renderer->sortingOrder = kButtonOrder;
 }
 
 }  // namespace dressup

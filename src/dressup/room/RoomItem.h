@@ -30,6 +30,8 @@ public:
     engine::Ref<engine::Node> drawTransform;
     bool CanMove = true;
     std::shared_ptr<RoomJsonObject> myRoomJsonObject;
+    // Set by the placement of a new item: it starts selected. Restored items start plain.
+    bool startSelected = false;
 
     // The item's sprite renderer, looked up on first use.
     engine::SpriteRenderer* MyImage();
@@ -38,7 +40,8 @@ public:
     void Awake() override;
     // A new item starts selected: the previous selection's frame is hidden.
     void Start() override;
-    // Keeps the scale within the limits of the item's kind.
+    // Keeps the scale within the limits of the item's kind, and the frame's buttons and lines at
+    // one size on the screen whatever the item's scale.
     void Update() override;
 
     // Fits the frame, the collider and the depth to the item's picture.
@@ -54,7 +57,8 @@ public:
     // Toggles the frame; when it is now shown, the item comes in front of all and is `selected`.
     bool ReverseShow(engine::Ref<engine::Node>& selected);
     void SetBodyImage(std::shared_ptr<engine::Sprite> sprite);
-    // Sorting order above every item (LayerMaxIndex grows by one), and the frame above that.
+    // Sorting order above every item (LayerMaxIndex grows by one), and the frame above that,
+    // through the frame's left-top button.
     void BringToFront();
     // Local z from the sorting order: a higher order is nearer the camera.
     void ApplyDepth(float sortingOrder);
@@ -64,7 +68,7 @@ public:
 private:
     engine::Node* ShownHolder() const;
     engine::Node* HiddenHolder() const;
-    void SetFrameOrders();
+    void KeepFrameSize(engine::Vec3 scale);
 
     engine::Ref<engine::SpriteRenderer> image_;
     engine::Ref<engine::BoxCollider> collider_;

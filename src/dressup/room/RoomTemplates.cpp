@@ -4,7 +4,10 @@
 #include <string>
 
 #include "app/views/Palette.h"
+#include "app/views/UiBuild.h"
+#include "dressup/room/MyScale.h"
 #include "dressup/room/RoomItem.h"
+#include "dressup/room/SpriteAngleButton.h"
 #include "platform/io/Templates.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/Texture.h"
@@ -17,7 +20,9 @@ namespace {
 using engine::Node;
 
 constexpr int kLineWidth = 6;
-constexpr int kHandleSize = 56;
+// The frame lies this much nearer the camera than its item, so a tap finds its buttons first. Less
+// than one layer step, so they never come in front of an item drawn above theirs.
+constexpr float kButtonLift = 0.0005f;
 
 // A plain picture of one colour; the frame needs no drawn art.
 std::shared_ptr<engine::Sprite> Solid(int width, int height, engine::Color color, const char* name) {
@@ -30,15 +35,11 @@ std::shared_ptr<engine::Sprite> Solid(int width, int height, engine::Color color
 }
 
 const std::shared_ptr<engine::Sprite>& SideLine() {
-    static const auto sprite = Solid(kLineWidth, 786, app::ui::kInk, "RoomFrameSide");
+    static const auto sprite = Solid(kLineWidth, 786, app::ui::kPlum, "RoomFrameSide");
     return sprite;
 }
 const std::shared_ptr<engine::Sprite>& TopLine() {
-    static const auto sprite = Solid(448, kLineWidth, app::ui::kInk, "RoomFrameTop");
-    return sprite;
-}
-const std::shared_ptr<engine::Sprite>& Handle() {
-    static const auto sprite = Solid(kHandleSize, kHandleSize, app::ui::kPaper, "RoomFrameHandle");
+    static const auto sprite = Solid(448, kLineWidth, app::ui::kPlum, "RoomFrameTop");
     return sprite;
 }
 
@@ -50,9 +51,17 @@ Node* FramePart(const char* name, Node* frame, const std::shared_ptr<engine::Spr
     return node;
 }
 
-Node* CornerButton(const char* name, Node* frame) {
-    Node* node = FramePart(name, frame, Handle(), RoomItem::kButtonOrder);
+Node* CornerButton(const char* name, Node* frame, const char* art) {
+    Node* node = FramePart(name, frame, app::ui::Art(std::string("UI/Room/") + art), RoomItem::kButtonOrder);
     node->AddComponent<engine::BoxCollider>();
+    return node;
+}
+
+template <auto Action>
+Node* ActionButton(const char* name, Node* frame, const char* art) {
+    Node* node = CornerButton(name, frame, art);
+    auto* button = node->AddComponent<SpriteAngleButton>();
+    button->ButtonAction.Connect<Action>(button);
     return node;
 }
 
@@ -66,15 +75,17 @@ Node* BuildItem(const char* name, Node* parent, bool isBody) {
     Node* hidden = Node::Create("Hide", node);
     hidden->SetActive(false);
     Node* frame = Node::Create("drawTransform", hidden);
+    frame->SetLocalPosition({0, 0, -kButtonLift});
     item->drawTransform = frame;
     item->leftLine = FramePart("leftLine", frame, SideLine(), RoomItem::kLineOrder);
     item->rightLine = FramePart("rightLine", frame, SideLine(), RoomItem::kLineOrder);
     item->topLine = FramePart("topLine", frame, TopLine(), RoomItem::kLineOrder);
     item->downLine = FramePart("downLine", frame, TopLine(), RoomItem::kLineOrder);
-    item->leftTopButton = CornerButton("leftTopButton", frame);
-    item->rightTopButton = CornerButton("rightTopButton", frame);
-    item->leftDownButton = CornerButton("leftDownButton", frame);
-    item->rightDownButton = CornerButton("rightDownButton", frame);
+    item->leftTopButton = ActionButton<&SpriteAngleButton::OnClickLayerTopButton>("leftTopButton", frame, "front");
+    item->rightTopButton = ActionButton<&SpriteAngleButton::OnClickDeleButtonDo>("rightTopButton", frame, "delete");
+    item->leftDownButton = ActionButton<&SpriteAngleButton::OnClickReverseXButton>("leftDownButton", frame, "mirror");
+    item->rightDownButton = CornerButton("rightDownButton", frame, "scale");
+    item->rightDownButton->AddComponent<MyScale>();
     return node;
 }
 

@@ -7,9 +7,12 @@
 #include "app/views/ViewPositionHelp.h"
 #include "dressup/room/BGCtr.h"
 #include "dressup/room/ClearRoom.h"
+#include "dressup/room/MyRayCast.h"
+#include "dressup/room/MyTouch.h"
 #include "dressup/room/RoomItemParent.h"
 #include "dressup/room/RoomScrollItem.h"
 #include "dressup/room/RoomSelectButton.h"
+#include "dressup/room/RoomSpace.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 
@@ -24,6 +27,8 @@ constexpr float kRoomScale = 70;
 // The room's centre: halfway between the room panel's top edge and the top of the view.
 constexpr float kRoomCentreY = 288;
 constexpr float kTabsHeight = 130;
+// The banner and the back button keep the top of the view.
+constexpr float kTopMargin = 300;
 constexpr RoomEquipTypeID kFirstPage = RoomEquipTypeID::家具;
 
 struct RoomCategory {
@@ -99,10 +104,11 @@ RoomViewBuilder::Result RoomViewBuilder::Build(engine::Node* views, float viewWi
     node->AddComponent<ViewPositionHelp>();
     result.view = node->AddComponent<RoomPlanelView>();
 
-    engine::Image* wall = ui::Picture(ui::Placed("roomBgSprite", node, {0.5f, 0.5f}, {0, 0}, {1450, 2578}),
-                                      ui::Art("SoureImage/store_room_thumb/3001img"));
-    engine::Image* floor = ui::Picture(ui::Placed("dibanSprite", node, {0.5f, 0}, {0, 380}, {1450, 1020}),
-                                       ui::Art("SoureImage/store_room_thumb/3101img"));
+    // Wall and floor let taps through to the room's items.
+    engine::Image* wall = ui::Decoration(ui::Placed("roomBgSprite", node, {0.5f, 0.5f}, {0, 0}, {1450, 2578}),
+                                         ui::Art("SoureImage/store_room_thumb/3001img"));
+    engine::Image* floor = ui::Decoration(ui::Placed("dibanSprite", node, {0.5f, 0}, {0, 380}, {1450, 1020}),
+                                          ui::Art("SoureImage/store_room_thumb/3101img"));
     AddBackgroundController(views, node, wall, floor);
 
     result.room = BuildRoom(node);
@@ -132,6 +138,15 @@ RoomViewBuilder::Result RoomViewBuilder::Build(engine::Node* views, float viewWi
     auto* back = ui::Placed("RoomBackButton", grids, {0, 1}, {90, -240}, {120, 120});
     ui::MakeButton(ui::Picture(back, ui::Art("UI/Static/back")));
     back->GetNode()->AddComponent<RoomBackButton>()->PlayerBodys = playerBodys;
+
+    auto* space = result.room->AddComponent<dressup::RoomSpace>();
+    space->view = result.panel;
+    space->itemPanel = panel;
+    space->slotColumn = saves;
+    space->topMargin = kTopMargin;
+    engine::Node* touch = engine::Node::Create("RoomTouch", node);
+    touch->AddComponent<dressup::MyRayCast>();
+    touch->AddComponent<dressup::MyTouch>();
     return result;
 }
 
