@@ -28,9 +28,17 @@ void MyRayCast::OnDestroy() {
 void MyRayCast::Update() {
     if (!engine::Input::GetMouseButtonDown(0)) return;
     if (All && All->LocalScale().x != 0) return;
-    // A button, the item panel or a window under the finger takes the tap.
-    if (PointerOverInterface()) return;
+    // A button, the item panel or a window under the finger takes the tap, except where a frame's
+    // button is drawn above them.
+    if (PointerOverInterface() && !FrameControlUnderPointer()) return;
     OnRay();
+}
+
+bool MyRayCast::FrameControlUnderPointer() const {
+    engine::RaycastHit hit;
+    if (!CastAtPointer(hit)) return false;
+    engine::Node* node = hit.transform.Get();
+    return node->GetComponent<SpriteAngleButton>() != nullptr || node->GetComponent<MyScale>() != nullptr;
 }
 
 bool MyRayCast::CastAtPointer(engine::RaycastHit& hit) const {

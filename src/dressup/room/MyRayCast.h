@@ -33,6 +33,7 @@ public:
 private:
     // The nearest collider under the pointer.
     bool CastAtPointer(engine::RaycastHit& hit) const;
+    bool FrameControlUnderPointer() const;
     void Deselect();
 };
 

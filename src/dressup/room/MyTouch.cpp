@@ -43,8 +43,10 @@ void MyTouch::LateUpdate() {
     engine::Node* selected = DataManager::Instance().CurrentRaySelect.Get();
     RoomItem* item = selected ? selected->GetComponent<RoomItem>() : nullptr;
     if (item == nullptr || !item->CanMove) return;
-    const engine::Vec2 delta = engine::Input::GetTouch(0).deltaPosition;
-    if (delta.x == 0 && delta.y == 0) return;
+    // Only a finger already down moves the item: the press itself may jump from anywhere.
+    const engine::Touch touch = engine::Input::GetTouch(0);
+    if (touch.phase != engine::TouchPhase::Moved) return;
+    const engine::Vec2 delta = touch.deltaPosition;
     // The item stays under the finger whatever the screen's size.
     const engine::Vec2 step = LocalDelta(*selected, delta);
     engine::Vec3 position = selected->LocalPosition();
@@ -53,7 +55,9 @@ void MyTouch::LateUpdate() {
 
 void MyTouch::Scale(engine::Node* target) {
     if (target == nullptr || engine::Input::TouchCount() < 1 || MoveItem) return;
-    const float s = engine::Input::GetTouch(0).deltaPosition.x * kScaleFactor;
+    const engine::Touch touch = engine::Input::GetTouch(0);
+    if (touch.phase != engine::TouchPhase::Moved) return;
+    const float s = touch.deltaPosition.x * kScaleFactor;
     const engine::Vec3 scale = target->LocalScale();
     target->SetLocalScale({scale.x + s, scale.y + s, scale.z + s});
 }

@@ -132,12 +132,13 @@ std::shared_ptr<engine::Sprite> LoadBodyPicture(int slot) {
 void CreateBody(engine::Node* room, const std::shared_ptr<RoomJsonObject>& record) {
     engine::Node* bodies = room ? room->FindChild("Body") : nullptr;
     if (bodies == nullptr) return;
-    auto picture = LoadBodyPicture(record->ratio);
-    // A look whose picture is gone has nothing to show.
-    if (!picture) return;
     RoomItem* item = Instantiate("Prefabs/BodyRoomItem", bodies, record, kBodyStartScale);
     if (item == nullptr) return;
-    item->SetBodyImage(std::move(picture));
+    if (auto picture = LoadBodyPicture(record->ratio))
+        item->SetBodyImage(std::move(picture));
+    else if (engine::BoxCollider* collider = item->Collider())
+        // Kept for the saved room, since the look may be saved again; an unseen item takes no taps.
+        collider->SetEnabled(false);
     const bool isNew = record->layerIndex == 0;
     if (!isNew) KeepLayer(*item, record->layerIndex);
     ApplySavedScaleAndFlip(*item, *record);

@@ -60,28 +60,38 @@ void RoomItem::Update() {
 }
 
 void RoomItem::KeepFrameSize(engine::Vec3 scale) {
+    if (scale.x <= 0 || scale.y <= 0) return;
+    // A small item gets a frame wide enough that its buttons never cover each other or the item.
+    const engine::Vec2 size = PixelSize() / kPixelsPerUnit;
+    const float halfW = std::max(size.x / 2, 1.2f * kControlSize / scale.x);
+    const float halfH = std::max(size.y / 2, 1.2f * kControlSize / scale.y);
+    Place(leftTopButton, -halfW, halfH);
+    Place(rightTopButton, halfW, halfH);
+    Place(leftDownButton, -halfW, -halfH);
+    Place(rightDownButton, halfW, -halfH);
+    Place(leftLine, -halfW, 0);
+    Place(rightLine, halfW, 0);
+    Place(topLine, 0, halfH);
+    Place(downLine, 0, -halfH);
     for (const auto& button : {leftTopButton, rightTopButton, leftDownButton, rightDownButton}) {
         if (!button) continue;
         auto* renderer = button->GetComponent<engine::SpriteRenderer>();
         if (renderer == nullptr || !renderer->sprite) continue;
-        const engine::Vec2 size = renderer->sprite->PixelSize() / kPixelsPerUnit;
-        if (size.x <= 0 || size.y <= 0) continue;
-        button->SetLocalScale({kControlSize / (size.x * scale.x), kControlSize / (size.y * scale.y), 1});
+        const engine::Vec2 art = renderer->sprite->PixelSize() / kPixelsPerUnit;
+        if (art.x <= 0 || art.y <= 0) continue;
+        button->SetLocalScale({kControlSize / (art.x * scale.x), kControlSize / (art.y * scale.y), 1});
     }
-    const auto thickness = [](const engine::Ref<engine::Node>& line, bool side, float itemScale) {
+    const auto stretch = [](const engine::Ref<engine::Node>& line, engine::Vec2 extent) {
         if (!line) return;
         auto* renderer = line->GetComponent<engine::SpriteRenderer>();
         if (renderer == nullptr || !renderer->sprite) return;
-        const engine::Vec2 size = renderer->sprite->PixelSize() / kPixelsPerUnit;
-        engine::Vec3 stretch = line->LocalScale();
-        if (side && size.x > 0) stretch.x = kLineThickness / (size.x * itemScale);
-        if (!side && size.y > 0) stretch.y = kLineThickness / (size.y * itemScale);
-        line->SetLocalScale(stretch);
+        const engine::Vec2 art = renderer->sprite->PixelSize() / kPixelsPerUnit;
+        if (art.x > 0 && art.y > 0) line->SetLocalScale({extent.x / art.x, extent.y / art.y, 1});
     };
-    thickness(leftLine, true, scale.x);
-    thickness(rightLine, true, scale.x);
-    thickness(topLine, false, scale.y);
-    thickness(downLine, false, scale.y);
+    stretch(leftLine, {kLineThickness / scale.x, 2 * halfH});
+    stretch(rightLine, {kLineThickness / scale.x, 2 * halfH});
+    stretch(topLine, {2 * halfW, kLineThickness / scale.y});
+    stretch(downLine, {2 * halfW, kLineThickness / scale.y});
 }
 
 engine::Vec2 RoomItem::PixelSize() {

@@ -57,6 +57,13 @@ engine::Rect RoomSpace::VisibleArea() const {
     return Around({toRoom.Apply({left, bottom}), toRoom.Apply({right, top})});
 }
 
+engine::Rect RoomSpace::Bounds(const engine::RectTransform& rect) const {
+    engine::Vec3 corners[4];
+    rect.GetWorldCorners(corners);
+    const engine::Affine2D toRoom = GetNode()->WorldMatrix().Inverse();
+    return Around({toRoom.Apply(corners[0].xy()), toRoom.Apply(corners[2].xy())});
+}
+
 engine::Rect RoomSpace::Bounds(RoomItem& item) const {
     const engine::Vec2 size = item.PixelSize() / 100.0f;
     engine::Vec2 centre{};
@@ -74,6 +81,8 @@ std::optional<engine::Vec2> RoomSpace::FreeSpot(RoomItem& item) const {
     std::vector<engine::Rect> taken;
     for (RoomItem* other : GetNode()->GetComponentsInChildren<RoomItem>())
         if (other != &item && !other->GetNode()->IsDestroyPending()) taken.push_back(Bounds(*other));
+    for (const auto& button : avoid)
+        if (button && button->GetNode()->ActiveInHierarchy()) taken.push_back(Bounds(*button));
 
     // The picture's offset from the item's origin stays as it is; only the origin moves.
     const engine::Vec3 at = item.GetNode()->LocalPosition();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
@@ -21,14 +22,18 @@ public:
     engine::Ref<engine::RectTransform> view;
     engine::Ref<engine::RectTransform> itemPanel;
     engine::Ref<engine::RectTransform> slotColumn;
-    // Canvas units left free at the top of the view for the banner and the back button.
+    // Canvas units left free at the top of the view for the banner.
     float topMargin = 0;
+    // Buttons over the room that new items keep clear of.
+    std::vector<engine::Ref<engine::RectTransform>> avoid;
 
     void Awake() override;
     void OnDestroy() override;
 
     // The visible area in the room node's units.
     engine::Rect VisibleArea() const;
+    // Where `rect` lies, in the room node's units.
+    engine::Rect Bounds(const engine::RectTransform& rect) const;
     // Where `item` covers its own picture, in the room node's units.
     engine::Rect Bounds(RoomItem& item) const;
     // The place nearest the item's own where it covers no other item and stays in view; none when

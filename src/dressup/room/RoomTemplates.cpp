@@ -20,9 +20,9 @@ namespace {
 using engine::Node;
 
 constexpr int kLineWidth = 6;
-// The frame lies this much nearer the camera than its item, so a tap finds its buttons first. Less
-// than one layer step, so they never come in front of an item drawn above theirs.
-constexpr float kButtonLift = 0.0005f;
+// The frame is drawn above every item, so it lies nearer the camera than any item too (a layer
+// step is 0.001): a tap on a button it shows reaches that button.
+constexpr float kButtonLift = 20;
 
 // A plain picture of one colour; the frame needs no drawn art.
 std::shared_ptr<engine::Sprite> Solid(int width, int height, engine::Color color, const char* name) {

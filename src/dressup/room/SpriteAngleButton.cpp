@@ -29,7 +29,14 @@ void SpriteAngleButton::OnClickDeleButtonDo() {
         sticker->SetEnable(false);
         return;
     }
-    if (engine::Node* target = Target()) engine::Object::DestroyImmediate(target);
+    engine::Node* target = Target();
+    if (target == nullptr) return;
+    // Gone from sight and from taps at once; freed at the end of the frame, since this button
+    // is part of it and is still being called.
+    target->SetActive(false);
+    auto& selection = DataManager::Instance().CurrentRaySelect;
+    if (selection.Get() == target) selection = nullptr;
+    engine::Object::Destroy(target);
 }
 
 void SpriteAngleButton::OnClickReverseXButton() {

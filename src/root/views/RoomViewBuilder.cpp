@@ -27,8 +27,8 @@ constexpr float kRoomScale = 70;
 // The room's centre: halfway between the room panel's top edge and the top of the view.
 constexpr float kRoomCentreY = 288;
 constexpr float kTabsHeight = 130;
-// The banner and the back button keep the top of the view.
-constexpr float kTopMargin = 300;
+// The banner keeps the top of the view.
+constexpr float kTopMargin = 160;
 constexpr RoomEquipTypeID kFirstPage = RoomEquipTypeID::家具;
 
 struct RoomCategory {
@@ -144,6 +144,7 @@ RoomViewBuilder::Result RoomViewBuilder::Build(engine::Node* views, float viewWi
     space->itemPanel = panel;
     space->slotColumn = saves;
     space->topMargin = kTopMargin;
+    space->avoid = {clear, back};
     engine::Node* touch = engine::Node::Create("RoomTouch", node);
     touch->AddComponent<dressup::MyRayCast>();
     touch->AddComponent<dressup::MyTouch>();

@@ -38,9 +38,14 @@ TEST_F(RoomPlacementTest, TappedCellPlacesACopyOfItsRecordSelectedInFront) {
     EXPECT_FLOAT_EQ(item->GetNode()->LocalScale().x, 0.6f);
     EXPECT_TRUE(item->GetShowState());
     EXPECT_EQ(dressup::DataManager::Instance().CurrentRaySelect.Get(), item->GetNode());
-    // Frame and collider fit the 300 x 200 picture.
-    EXPECT_FLOAT_EQ(item->leftTopButton->LocalPosition().x, -1.5f);
-    EXPECT_FLOAT_EQ(item->rightDownButton->LocalPosition().y, -1);
+    // Frame and collider fit the 300 x 200 picture; a small one's frame is wider, so that its
+    // buttons (kept at one size on the screen) stay apart.
+    EXPECT_LE(item->leftTopButton->LocalPosition().x, -1.5f);
+    EXPECT_LE(item->rightDownButton->LocalPosition().y, -1);
+    // In room units, at the item's scale of 0.6 (the button art is 120 pixels wide).
+    const float apart = -2 * item->leftTopButton->LocalPosition().x * 0.6f;
+    const float buttonWidth = item->leftTopButton->LocalScale().x * 1.2f * 0.6f;
+    EXPECT_GE(apart, buttonWidth) << "the left buttons end before the right ones begin";
     EXPECT_FLOAT_EQ(item->Collider()->size.x, 2.8f);
     EXPECT_FLOAT_EQ(item->Collider()->size.y, 1.8f);
 
@@ -168,6 +173,7 @@ TEST_F(RoomBodyTest, UnreadableLookPictureStillPlacesTheBodyWithoutAPicture) {
     Manager().RoomChangeImage(Body(5));
     ASSERT_EQ(Layer("Body")->ChildCount(), 1);
     EXPECT_FALSE(ItemAt(Layer("Body"), 0)->MyImage()->sprite);
+    EXPECT_FALSE(ItemAt(Layer("Body"), 0)->Collider()->Enabled()) << "an unseen body takes no taps";
 }
 
 }  // namespace

@@ -85,6 +85,7 @@ TEST_F(RoomSaveTest, StartShowsRoomSlotOneAndTheDefaultRoomOnTheFirstStart) {
         SCOPED_TRACE(c.what);
         PutPicture(3001, 1080, 1920);
         PutPicture(3101, 1080, 700);
+        PutPicture(3213, 200, 200);
         if (c.ownSlotOne != nullptr) WriteData("BodyJsonSave/RoomSave1.json", c.ownSlotOne);
         Manager().RoomChangeImage(Record(kRug, RoomEquipTypeID::地毯, 2));
         auto& json = dressup::JsonManager::Instance();
