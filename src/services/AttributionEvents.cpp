@@ -14,6 +14,7 @@
 #include "platform/io/PlayerPrefs.h"
 #include "platform/sdk/Attribution.h"
 #include "services/BuildSettings.h"
+#include "services/DateTimeText.h"
 
 namespace services {
 namespace {
@@ -58,7 +59,7 @@ long WholeDaysBetween(const engine::LocalDateTime& a, const engine::LocalDateTim
 std::optional<engine::LocalDateTime> StoredDateTime(const char* key) {
     const std::string text = PlayerPrefs::GetString(key);
     if (text.empty()) return std::nullopt;
-    auto parsed = AttributionEvents::ParseDateTime(text);
+    auto parsed = DateTimeText::Parse(text);
     if (!parsed) spdlog::warn("attribution: stored {} \"{}\" is unreadable, taken as missing", key, text);
     return parsed;
 }
@@ -102,13 +103,13 @@ void AttributionEvents::CheckRetention() {
     const engine::LocalDateTime now = engine::WallClock::LocalNow();
     const std::optional<engine::LocalDateTime> lastLogin = StoredDateTime(kLastLogin);
     if (!lastLogin) {
-        PlayerPrefs::SetString(kFirstLogin, FormatDateTime(now));
+        PlayerPrefs::SetString(kFirstLogin, DateTimeText::Format(now));
         SendEvent("day_1_start", kUp, false);
-        PlayerPrefs::SetString(kLastLogin, FormatDateTime(now));
+        PlayerPrefs::SetString(kLastLogin, DateTimeText::Format(now));
         return;
     }
     if (SameDate(*lastLogin, now)) return;
-    PlayerPrefs::SetString(kLastLogin, FormatDateTime(now));
+    PlayerPrefs::SetString(kLastLogin, DateTimeText::Format(now));
     const std::optional<engine::LocalDateTime> firstLogin = StoredDateTime(kFirstLogin);
     if (!firstLogin) return;
     const long days = WholeDaysBetween(now, *firstLogin);
@@ -132,27 +133,6 @@ void AttributionEvents::CountPlayMinute() {
     if (PlayerPrefs::GetInt(BuildSettings::AttributionOncePrefix + levelEvent, 0) == 1) return;
     SendEvent("af_level_achieved", {{"af_level", level}}, true);
     SendEvent(levelEvent, kUp, false);
-}
-
-std::string AttributionEvents::FormatDateTime(const engine::LocalDateTime& moment) {
-    return fmt::format("{:04}-{:02}-{:02} {:02}:{:02}:{:02}", moment.year, moment.month, moment.day, moment.hour,
-                       moment.minute, moment.second);
-}
-
-std::optional<engine::LocalDateTime> AttributionEvents::ParseDateTime(std::string_view text) {
-    const std::string copy(text);
-    engine::LocalDateTime moment;
-    int consumed = 0;
-    const int fields = std::sscanf(copy.c_str(), "%4d-%2d-%2d %2d:%2d:%2d%n", &moment.year, &moment.month,
-                                   &moment.day, &moment.hour, &moment.minute, &moment.second, &consumed);
-    if (fields != 6 || static_cast<size_t>(consumed) != copy.size()) return std::nullopt;
-    const std::chrono::year_month_day date{std::chrono::year{moment.year},
-                                           std::chrono::month{static_cast<unsigned>(moment.month)},
-                                           std::chrono::day{static_cast<unsigned>(moment.day)}};
-    if (!date.ok()) return std::nullopt;
-    if (moment.hour < 0 || moment.hour > 23 || moment.minute < 0 || moment.minute > 59) return std::nullopt;
-    if (moment.second < 0 || moment.second > 59) return std::nullopt;
-    return moment;
 }
 
 void AttributionEvents::CheckNewUser(int count) {

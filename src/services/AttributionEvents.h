@@ -1,13 +1,10 @@
 #pragma once
 
 #include <map>
-#include <optional>
 #include <string>
-#include <string_view>
 
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
-#include "platform/core/WallClock.h"
 
 namespace services {
 
@@ -37,11 +34,6 @@ public:
     static void CheckRetention();
     // One more minute of play: stores it and sends the level reached, if any.
     void CountPlayMinute();
-
-    // "2026-12-30 03:45:00", the form the login dates are stored in.
-    static std::string FormatDateTime(const engine::LocalDateTime& moment);
-    // Nothing when the text is not a valid date-time in that form.
-    static std::optional<engine::LocalDateTime> ParseDateTime(std::string_view text);
 
 private:
     static void CheckNewUser(int count);

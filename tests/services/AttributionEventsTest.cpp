@@ -16,6 +16,7 @@
 #include "platform/sdk/EventLog.h"
 #include "services/AdScheduleMgr.h"
 #include "services/AttributionEvents.h"
+#include "services/DateTimeText.h"
 #include "services/MonoHelper.h"
 #include "support/TempFolder.h"
 
@@ -121,24 +122,24 @@ TEST_F(AttributionEventsTest, UnreadableLoginDatesCountAsMissing) {
     engine::PlayerPrefs::SetString("lastLogin", "yesterday");
     Launch(0);
     EXPECT_EQ(SentNames("day_"), std::vector<std::string>{"day_1_start"});
-    EXPECT_TRUE(AttributionEvents::ParseDateTime(engine::PlayerPrefs::GetString("lastLogin")).has_value());
+    EXPECT_TRUE(services::DateTimeText::Parse(engine::PlayerPrefs::GetString("lastLogin")).has_value());
 
     engine::PlayerPrefs::SetString("firstLogin", "2026-13-01 10:00:00");
     Launch(2);
     EXPECT_EQ(SentNames("day_"), std::vector<std::string>{"day_1_start"});
 }
 
-TEST(AttributionDateTime, ParsesOnlyItsOwnForm) {
+TEST(DateTimeText, ParsesOnlyItsOwnForm) {
     const engine::LocalDateTime moment{.year = 2026, .month = 2, .day = 28, .hour = 23, .minute = 5, .second = 9};
-    const std::string text = AttributionEvents::FormatDateTime(moment);
+    const std::string text = services::DateTimeText::Format(moment);
     EXPECT_EQ(text, "2026-02-28 23:05:09");
-    const auto back = AttributionEvents::ParseDateTime(text);
+    const auto back = services::DateTimeText::Parse(text);
     ASSERT_TRUE(back.has_value());
-    EXPECT_EQ(AttributionEvents::FormatDateTime(*back), text);
+    EXPECT_EQ(services::DateTimeText::Format(*back), text);
     for (const char* bad : {"", "2026-02-29 10:00:00", "2026-02-28 24:00:00", "2026-02-28 10:00:00 extra",
                             "2026-02-28", "30/12/2026 03:45:00", "2026-02-28 10:61:00"}) {
         SCOPED_TRACE(bad);
-        EXPECT_FALSE(AttributionEvents::ParseDateTime(bad).has_value());
+        EXPECT_FALSE(services::DateTimeText::Parse(bad).has_value());
     }
 }
 
