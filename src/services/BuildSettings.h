@@ -12,6 +12,9 @@ inline constexpr const char* AdsAppKey = "5a1c9e3f";
 // The game's page in the platform's app store.
 inline constexpr const char* AppStoreUrl = "https://play.google.com/store/apps/details?id=com.dresscat.game";
 
+// The network-time service: a GET answers two characters, then the Unix time in milliseconds.
+inline constexpr const char* NetworkTimeUrl = "https://api.dresscat.game/time";
+
 // 22 characters: the developer key of the install-attribution service.
 inline constexpr const char* AttributionDevKey = "Xq4nV8sKp2LmT7wR9cYb3H";
 

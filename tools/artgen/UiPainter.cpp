@@ -210,6 +210,25 @@ std::vector<NamedSvg> UiPainter::Sprites() const {
     out.push_back({"StaticImage/Gold", PictureOf(96, 96, coin)});
     out.push_back({"StaticImage/Diamond", PictureOf(96, 96, diamond)});
 
+    // The sign-in: its round calendar button, the claimed tick and the frame around today's card.
+    Drawing calendar;
+    calendar.Circle(48, 50, 44, Flat(kDeepPink.Darker(0.2)));
+    calendar.Circle(48, 46, 44, Filled(kPink, Tint::None, 3));
+    calendar.Rect(24, 26, 48, 42, 7, Style{kWhite.Css(), kDeepPink.Css(), 3});
+    calendar.Rect(24, 26, 48, 12, 6, Flat(kDeepPink));
+    for (double x : {36.0, 60.0}) calendar.Line(x, 20, x, 31, Stroked(kWhite, 5));
+    calendar.Path(HeartPath(48, 54, 9), Flat(kDeepPink));
+    out.push_back({"UI/Static/signin", PictureOf(96, 96, calendar)});
+    Drawing tick;
+    tick.Circle(48, 51, 42, Flat(Colour::Hex("5fae8f")));
+    tick.Circle(48, 48, 42, Filled(Colour::Hex("7fcfae"), Tint::None, 3));
+    tick.Path("M28 49L42 63L69 34", Stroked(kWhite, 10));
+    out.push_back({"UI/Static/check", PictureOf(96, 96, tick)});
+    Drawing frame;
+    frame.Rect(5, 5, 190, 190, 30, Stroked(kGold, 9));
+    frame.Rect(11, 11, 178, 178, 25, Stroked(kWhite, 3, Tint::None, 0.8));
+    out.push_back({"UI/Static/today_frame", PictureOf(200, 200, frame)});
+
     // The rating stars: an empty socket and the gold mark laid over it.
     Drawing socket, mark;
     socket.Polygon(Star(64, 68, 58, 25), Filled(Colour::Hex("efe4ee"), Tint::None, 4));

@@ -13,6 +13,7 @@
 #include "dressup/economy/AdsTipWindow.h"
 #include "dressup/economy/EconomyWindowsBuilder.h"
 #include "dressup/economy/RewardWindow.h"
+#include "dressup/economy/SignInBuilder.h"
 #include "dressup/economy/StoreEconomyBuilder.h"
 #include "dressup/wardrobe/SpendWindowBuilder.h"
 #include "dressup/wardrobe/PlayerManager.h"
@@ -89,6 +90,7 @@ StartSceneParts BuildStartScene() {
     dressup::StoreEconomyBuilder::Build(*store);
     const dressup::EconomyWindowsBuilder::Windows windows = dressup::EconomyWindowsBuilder::BuildWindows(overlays);
     dressup::SpendWindowBuilder::Build(overlays, store);
+    dressup::SignInBuilder::Build(overlays, start->StartRectTransform->GetNode()->FindChild("StartContent"), store);
     engine::Node* popups = ui::Stretched("Good_Parent", overlays)->GetNode();
     dressup::EconomyWindowsBuilder::BuildCoinAnimtion(overlays);
     PopWindow* pop = PopWindowBuilder::Build(overlays);
