@@ -3,6 +3,7 @@
 #include <charconv>
 #include <chrono>
 #include <cmath>
+#include <cstdint>
 
 namespace dressup {
 namespace {
@@ -24,17 +25,21 @@ std::optional<engine::WallTime> NetworkTimeBody::Parse(std::string_view body) {
     if (first == std::string_view::npos) return std::nullopt;
     number = number.substr(first, number.find_last_not_of(kBlank) - first + 1);
 
-    double milliseconds = 0;
-    const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), milliseconds);
-    if (error != std::errc{} || end != number.data() + number.size() || !std::isfinite(milliseconds))
-        return std::nullopt;
+    const auto latest = duration_cast<milliseconds>(
+        (sys_days{year{engine::WallClock::kLastYear} / December / 31} + days{1}).time_since_epoch());
+    const char* const last = number.data() + number.size();
+    // Whole milliseconds are read exactly; a double would round those of far years.
+    std::int64_t whole = 0;
+    if (const auto [end, error] = std::from_chars(number.data(), last, whole); error == std::errc{} && end == last) {
+        if (whole < 0 || whole >= latest.count()) return std::nullopt;
+        return engine::WallTime{milliseconds{whole}};
+    }
+    double fraction = 0;
+    const auto [end, error] = std::from_chars(number.data(), last, fraction);
+    if (error != std::errc{} || end != last || !std::isfinite(fraction)) return std::nullopt;
     // Checked before converting, so a huge number cannot overflow the microsecond count.
-    const double latest = static_cast<double>(
-        duration_cast<std::chrono::milliseconds>((sys_days{year{engine::WallClock::kLastYear} / December / 31} + days{1})
-                                                     .time_since_epoch())
-            .count());
-    if (milliseconds < 0 || milliseconds >= latest) return std::nullopt;
-    return engine::WallTime{microseconds{std::llround(milliseconds * 1000)}};
+    if (fraction < 0 || fraction >= static_cast<double>(latest.count())) return std::nullopt;
+    return engine::WallTime{microseconds{std::llround(fraction * 1000)}};
 }
 
 bool NetworkTimeBody::Plausible(engine::WallTime moment, engine::WallTime deviceNow) {

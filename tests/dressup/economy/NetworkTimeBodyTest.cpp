@@ -32,6 +32,8 @@ TEST(NetworkTimeBody, ReadsTheMillisecondsAfterTwoCharacters) {
             EXPECT_EQ(duration_cast<milliseconds>(read->time_since_epoch()).count(), 1767052800123);
         }
     }
+    // Far years keep every millisecond.
+    EXPECT_EQ(NetworkTimeBody::Parse("xx176705280017670"), engine::WallTime{milliseconds{176705280017670}});
     // Zero is a time, 1970, which no answer of today can be.
     EXPECT_EQ(NetworkTimeBody::Parse("xx0"), engine::WallTime{});
     EXPECT_FALSE(NetworkTimeBody::Plausible(engine::WallTime{}, moment));
