@@ -10,6 +10,7 @@
 namespace PUX_Cat {
 
 void PopPanel::Create() {
+    card_ = GetNode()->FindChild("BG");
     group = GetNode()->GetComponent<engine::CanvasGroup>();
     if (!group) group = GetNode()->AddComponent<engine::CanvasGroup>();
     SetVisible(false);
@@ -31,8 +32,15 @@ void PopPanel::SetVisible(bool visible) {
     group->blocksRaycasts = visible;
 }
 
+// The card goes out of the scene once everything under it has woken.
+void PopPanel::Start() {
+    PanelBase::Start();
+    if (!shown_ && card_) card_->SetActive(false);
+}
+
 void PopPanel::ON_OnPanelEnterFromPre() {
     shown_ = true;
+    if (card_) card_->SetActive(true);
     if (useMask) Mask(true);
     SetVisible(true);
     popIn_.Rewind();
@@ -49,6 +57,7 @@ void PopPanel::CC_OnPanelExitToPre() {
     engine::Ref<PopPanel> self(this);
     auto hideMask = [self] {
         if (!self || self->shown_ || PUX_DataManager::OnClose) return;
+        if (self->card_) self->card_->SetActive(false);
         if (self->useMask) self->Mask(false);
         if (auto* top = dynamic_cast<PopPanel*>(PanelController::Instance().Top()); top != nullptr && top->shown_ && top->useMask)
             top->Mask(true);

@@ -9,8 +9,8 @@
 namespace PUX_Cat {
 
 // A panel that pops in over the dimming mask when opened and fades out when closed: the frame
-// every cat-house dialog is built in. It is hidden (transparent, letting taps through) while
-// closed, and stays alive for the whole scene.
+// every cat-house dialog is built in. While closed its card "BG" is inactive (nothing of it is
+// drawn or takes a tap); the panel itself stays alive for the whole scene.
 class PopPanel : public PanelBase {
 public:
     PUX_PanelType type = PUX_PanelType::Exit;
@@ -28,6 +28,7 @@ public:
     void OP_OnPanelExitToNext() override {}
     void CP_OnPanelEnterFromNext() override {}
     void CC_OnPanelExitToPre() override;
+    void Start() override;
     void OnDestroy() override;
 
     // True while the panel is open.
@@ -44,6 +45,7 @@ protected:
 private:
     void SetVisible(bool visible);
 
+    engine::Ref<engine::Node> card_;
     engine::Sequence popIn_;
     bool shown_ = false;
 };
