@@ -30,16 +30,6 @@ Drawing Tile(double w, double h, bool current) {
     return d;
 }
 
-Drawing Bolt() {
-    Drawing d;
-    d.Circle(80, 84, 70, Flat(kAmber, Tint::None, 0.35));
-    d.Circle(80, 80, 70, Filled(Colour::Hex("fff3b0"), Tint::None, 4));
-    d.Polygon({{92, 22, true}, {44, 92, true}, {76, 92, true}, {64, 140, true}, {118, 64, true}, {84, 64, true}},
-              Filled(Colour::Hex("ffb935"), Tint::None, 4));
-    d.Polygon({{86, 36, true}, {58, 80, true}, {70, 80, true}}, Flat(kWhite, Tint::None, 0.6));
-    return d;
-}
-
 Drawing Sun() {
     Drawing d;
     constexpr double c = 200;
@@ -120,7 +110,6 @@ std::vector<NamedSvg> DailyPainter::Sprites() const {
     out.push_back({"UI/PUX/signincurrent", PictureOf(220, 270, Tile(220, 270, true))});
     out.push_back({"UI/PUX/signin7", PictureOf(700, 270, Tile(700, 270, false))});
     out.push_back({"UI/PUX/signincurrent7", PictureOf(700, 270, Tile(700, 270, true))});
-    out.push_back({"UI/PUX/energy", PictureOf(160, 160, Bolt())});
     out.push_back({"UI/PUX/sun", PictureOf(400, 400, Sun())});
     out.push_back({"UI/PUX/yet", PictureOf(120, 124, Check())});
     out.push_back({"UI/PUX/lockButton", PictureOf(280, 110, ClaimButton())});

@@ -6,8 +6,8 @@
 
 namespace artgen {
 
-// The cat house's daily pieces: sign-in tiles, the claim button, task icons, the energy bolt and
-// the glow behind a reward.
+// The cat house's daily pieces: sign-in tiles, the claim button, the tabs, task icons and the
+// glow behind a reward.
 class DailyPainter {
 public:
     std::vector<NamedSvg> Sprites() const;

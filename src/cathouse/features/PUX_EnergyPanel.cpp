@@ -1,6 +1,7 @@
 #include "cathouse/features/PUX_EnergyPanel.h"
 
 #include "cathouse/core/PUX_DataManager.h"
+#include "cathouse/core/PUX_FrontCanvas.h"
 #include "cathouse/core/PUX_Look.h"
 #include "cathouse/core/PUX_Tips.h"
 #include "cathouse/core/PanelController.h"
@@ -76,6 +77,7 @@ void PUX_EnergyPanel::OnAdsGetClick() {
 
 void PUX_EnergyPanel::Refill() {
     if (IsShown() && PanelController::Instance().Top() == this) PanelController::Instance().BackFunction();
+    if (PUX_FrontCanvas::_instance) PUX_FrontCanvas::_instance->CollectEnergy(nullptr);
     PUX_GameData& game = Data().GameData();
     game.SetPower(game.Power() + kPoints);
     EnergyJudge::Instance()->UpEnergyCount();

@@ -1,6 +1,9 @@
 #include "cathouse/features/PUX_FreeCoinPanel.h"
 
 #include "cathouse/core/PUX_DataManager.h"
+#include "cathouse/core/PUX_FrontCanvas.h"
+#include "cathouse/core/PUX_GameManager.h"
+#include "cathouse/core/PUX_MainPanel.h"
 #include "cathouse/core/PUX_Extension.h"
 #include "cathouse/core/PUX_Look.h"
 #include "cathouse/core/PUX_Tips.h"
@@ -45,8 +48,15 @@ void PUX_FreeCoinPanel::OnGetRewardClick() {
         [amount] {
             if (PUX_DataManager::OnClose) return;
             services::AnalyticsEvents::Events(services::EventTypeId::ads_freeCoin);
-            PUX_GameData& game = PUX_DataManager::Instance().GameData();
-            game.SetCoin(game.Coin() + amount);
+            PUX_FrontCanvas* front = PUX_FrontCanvas::_instance.Get();
+            if (front == nullptr) {
+                PUX_GameData& game = PUX_DataManager::Instance().GameData();
+                game.SetCoin(game.Coin() + amount);
+                return;
+            }
+            front->CollectCoin(nullptr);
+            PUX_MainPanel* main = PUX_GameManager::_instance ? PUX_GameManager::_instance->mainPanelCtr.Get() : nullptr;
+            front->AddCoinAni(0.5f, 0, amount, main != nullptr ? main->coinText.Get() : nullptr, 1);
         },
         "ads_freeCoin");
     if (!shown) {

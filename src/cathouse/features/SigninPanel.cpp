@@ -6,6 +6,7 @@
 #include "cathouse/core/PUX_AssetManager.h"
 #include "cathouse/core/PUX_Const.h"
 #include "cathouse/core/PUX_DataManager.h"
+#include "cathouse/core/PUX_FrontCanvas.h"
 #include "cathouse/core/PUX_GameManager.h"
 #include "cathouse/core/PUX_Look.h"
 #include "cathouse/core/PUX_PrefsStore.h"
@@ -95,6 +96,7 @@ void SigninPanel::Claim(int times) {
     const auto& table = PUX_DataManager::Instance().SigninDict();
     const auto found = table.find(game.SiginIndex());
     const int reward = found != table.end() ? found->second.diamondReward : 0;
+    if (PUX_FrontCanvas::_instance) PUX_FrontCanvas::_instance->CollectDiamond(nullptr);
     game.SetDiamond(game.Diamond() + times * reward);
     game.SetSiginIndex(game.SiginIndex() + 1);
     game.SetSigninTime(engine::WallClock::LocalNow());
