@@ -13,6 +13,7 @@
 #include "platform/core/Saturating.h"
 #include "platform/io/PlayerPrefs.h"
 #include "platform/net/Net.h"
+#include "platform/ui/RectTransform.h"
 #include "services/DateTimeText.h"
 
 namespace dressup {
@@ -23,6 +24,9 @@ using engine::PlayerPrefs;
 constexpr int kCycle = static_cast<int>(NetQiandao::kRewards.size());
 constexpr int kMostDiamondsStep = 10;
 constexpr int kDiamondFactor = 10;
+// Where the message's box ends above the mask's lower edge, with and without the retry button.
+constexpr float kMessageBottomOverRetry = 120;
+constexpr float kMessageBottom = 20;
 
 void SetInteractable(const engine::Ref<engine::Button>& button, bool on) {
     if (button) button->interactable = on;
@@ -165,9 +169,13 @@ void NetQiandao::SignInButtonManager() {
 }
 
 void NetQiandao::ShowMessage(bool claimable) {
+    const bool retry = !claimable && !asking_ && !urlTime;
     if (mask) mask->SetActive(!claimable);
-    if (retryButton) retryButton->GetNode()->SetActive(!claimable && !asking_ && !urlTime);
+    if (retryButton) retryButton->GetNode()->SetActive(retry);
     if (claimable || !maskText) return;
+    // The message keeps clear of the retry button, and is centred without it.
+    if (auto* rect = maskText->GetNode()->GetComponent<engine::RectTransform>())
+        rect->SetOffsetMin({rect->OffsetMin().x, retry ? kMessageBottomOverRetry : kMessageBottom});
     const int text = asking_ ? kAskingText : urlTime ? kTomorrowText : kNoTimeText;
     maskText->SetText(app::TextManager::Instance()(text, maskText.Get()));
 }

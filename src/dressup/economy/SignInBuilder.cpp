@@ -21,7 +21,7 @@ constexpr Vec2 kPanelSize{960, 1320};
 constexpr Vec2 kCardSize{200, 250};
 constexpr float kCardStep = 220;
 constexpr Vec2 kClaimSize{400, 140};
-constexpr float kClaimRowY = -200;
+constexpr float kClaimRowY = -218;
 constexpr int kShopText = 100103;
 constexpr float kPulseScale = 1.08f;
 constexpr float kPulseSeconds = 0.6f;
@@ -93,7 +93,7 @@ void BuildClaimRow(NetQiandao& panel, engine::Node* root) {
                                   .SetPaused(true);
 
     // Over the claim buttons while nothing can be claimed: why, and a retry when the time is unknown.
-    auto* mask = ui::Box("mask", root, {860, 270}, {0, kClaimRowY});
+    auto* mask = ui::Box("mask", root, {860, 286}, {0, kClaimRowY});
     ui::Picture(mask, ui::Art("UI/Static/panel"), ui::kPaper);
     panel.mask = mask->GetNode();
     panel.maskText = ui::FittedLabel(ui::Spanned("Text", mask->GetNode(), {0, 0}, {1, 1}, {40, 120}, {-40, -20}), 44, ui::kInk);
@@ -105,7 +105,7 @@ void BuildClaimRow(NetQiandao& panel, engine::Node* root) {
 // Leaves for the store's coin exchange: the store opens here, GoToStore closes this panel
 // through the back stack and then puts the store's back button there.
 void BuildShopButton(engine::Node* root, app::StoreView* store) {
-    const ui::Pill shop = ui::PillButton("GoToStore", root, {0.5f, 0.5f}, {0, -450}, {460, 120}, ui::kLilac, 46);
+    const ui::Pill shop = ui::PillButton("GoToStore", root, {0.5f, 0.5f}, {0, -482}, {460, 120}, ui::kLilac, 46);
     shop.label->SetText(Words(kShopText, shop.label));
     const engine::Ref<app::StoreView> target(store);
     shop.button->onClick.Connect([target] {
