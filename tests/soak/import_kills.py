@@ -4,9 +4,11 @@
 the folder. After each kill the next start of the program must find one whole progress: exactly
 the old one or exactly the imported one, every file whole, nothing of the swap left behind. Most
 runs are checked after a progress command (which finishes or drops a stopped import as a start
-does); every fourth after a real start of the game.
+does); every fourth after a real start of the game. With --at-calls the kills are placed by strace
+at every sync and rename the import makes in the data folder instead.
 
     import_kills.py --game build/test/src/dresscat --runs 200
+    import_kills.py --game build/test/src/dresscat --at-calls
 """
 
 import argparse
@@ -22,6 +24,10 @@ import time
 import datafolder
 from game import Game, Killable
 from progress_roundtrip import play
+from syscall_kills import kill_points
+
+# The steps of the swap: every file and folder sync and every rename.
+SWAP_CALLS = ("fsync", "fdatasync", "rename", "renameat", "renameat2")
 
 ENV = dict(os.environ, SDL_VIDEODRIVER="dummy", SDL_AUDIODRIVER="dummy")
 
@@ -78,10 +84,49 @@ def judge(folder, sides, started, keys):
     return None, f"neither the old nor the new progress: differs from them in {differs}"
 
 
+def importer(program, folder, archive, wrapper=()):
+    # The leak checker cannot run under a tracer.
+    options = ":".join(filter(None, [os.environ.get("ASAN_OPTIONS"), "detect_leaks=0"]))
+    return Killable([*wrapper, program, "--data-dir", folder, "--import", archive], env={"ASAN_OPTIONS": options})
+
+
+def kills_at_random(program, old, folder, archive, rng, runs):
+    """(run number, kill) pairs: a running import and whether its check starts the game."""
+    shutil.copytree(old, folder)
+    began = time.monotonic()
+    whole = run(program, "--data-dir", folder, "--import", archive)
+    # How long a whole import takes here; kills land anywhere from its start to a little after.
+    longest = (time.monotonic() - began) * 1.1
+    if whole.returncode != 0:
+        raise RuntimeError(whole.stderr)
+    for number in range(runs):
+        shutil.rmtree(folder)
+        shutil.copytree(old, folder)
+        process = importer(program, folder, archive)
+        process.kill_after(rng.uniform(0, longest))
+        yield f"run {number}", process, number % 4 == 3
+
+
+def kills_at_calls(program, old, folder, archive, work):
+    shutil.copytree(old, folder)
+    trace = os.path.join(work, "import.trace")
+    reference = importer(program, folder, archive,
+                         ["strace", "-f", "--seccomp-bpf", "-y", "-e", "trace=execve," + ",".join(SWAP_CALLS), "-o", trace])
+    if reference.process.wait() != 0:
+        raise RuntimeError("the import under strace failed")
+    for call, count, path in kill_points(trace, folder):
+        shutil.rmtree(folder)
+        shutil.copytree(old, folder)
+        wrapper = ["strace", "-f", "-o", os.path.join(work, "replay.trace"), "-e", "trace=execve," + call,
+                   "-e", f"inject={call}:signal=KILL:when={count}"]
+        yield f"{call} #{count} on {path}", importer(program, folder, archive, wrapper), False
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("--game", required=True, help="the dresscat program")
     parser.add_argument("--runs", type=int, default=24)
+    parser.add_argument("--at-calls", action="store_true", help="kill at each sync and rename instead")
     parser.add_argument("--seed", type=int, default=None)
     parser.add_argument("--keep", help="keep the folders under this folder")
     args = parser.parse_args()
@@ -96,21 +141,14 @@ def main():
         sides = {"old": old_progress, "new": new_progress}
         keys = differing_prefs(old_progress, new_progress)
         folder = os.path.join(work, "data")
-        # How long a whole import takes here; kills land anywhere from its start to a little after.
-        shutil.copytree(old, folder)
-        began = time.monotonic()
-        whole = run(program, "--data-dir", folder, "--import", archive)
-        longest = (time.monotonic() - began) * 1.1
-        if whole.returncode != 0:
-            raise RuntimeError(whole.stderr)
-        for number in range(args.runs):
-            shutil.rmtree(folder)
-            shutil.copytree(old, folder)
-            importer = Killable([program, "--data-dir", folder, "--import", archive])
-            importer.kill_after(rng.uniform(0, longest))
-            importer.process.wait()
-            importer.kill()
-            started = number % 4 == 3
+        kills = (kills_at_calls(program, old, folder, archive, work) if args.at_calls
+                 else kills_at_random(program, old, folder, archive, rng, args.runs))
+        for where, process, started in kills:
+            process.process.wait()
+            process.kill()
+            if args.at_calls and process.process.returncode != -9:
+                failures.append(f"{where}: the kill did not land (exit code {process.process.returncode})")
+                break
             if started:
                 game = Game(program, folder, extra=("--keep-backups", "0"))
                 game.request("step", frames=30)
@@ -118,15 +156,15 @@ def main():
             else:
                 run(program, "--data-dir", folder, "--list-backups")
             side, problem = judge(folder, sides, started, keys)
-            ended = "killed" if importer.process.returncode == -9 else "finished"
+            ended = "killed" if process.process.returncode == -9 else "finished"
             outcomes[f"{ended}, then {'a game start' if started else 'a command'} found the {side or 'mixed'} progress"] += 1
             if problem:
-                failures.append(f"run {number}: {problem}")
+                failures.append(f"{where}: {problem}")
                 break
     finally:
         if not args.keep:
             shutil.rmtree(work, ignore_errors=True)
-    print(f"seed {seed}: {args.runs} imports")
+    print(f"seed {seed}: {sum(outcomes.values())} imports")
     for what, count in sorted(outcomes.items()):
         print(f"  {what}: {count}")
     for failure in failures:
