@@ -7,6 +7,8 @@
 #include "platform/io/DataFolder.h"
 #include "platform/io/DataFolderLock.h"
 #include "platform/io/Files.h"
+#include "platform/io/PlayerPrefs.h"
+#include "platform/io/ProgressFiles.h"
 #include "platform/io/ProgressArchive.h"
 #include "platform/io/ProgressBackups.h"
 #include "platform/io/ProgressImport.h"
@@ -47,6 +49,8 @@ int Export(const fs::path& data, const fs::path& file) {
     std::error_code ec;
     if (engine::Files::IsInside(fs::absolute(file, ec).parent_path(), data))
         return Fail("cannot export into the data folder " + data.string() + " itself; choose a file outside it");
+    if (engine::ProgressFiles::List(data).empty() && !fs::exists(data / engine::PlayerPrefs::FileName, ec))
+        return Fail("there is no progress in " + data.string() + " to export (is it the right --data-dir?)");
     const auto result = engine::ProgressArchive::Write(data, file, engine::Device::Version());
     if (!result.manifest) return Fail("cannot export the progress of " + data.string() + ": " + result.error);
     std::printf("Exported the progress of %s to %s (%s).\n", data.c_str(), file.c_str(),

@@ -95,16 +95,10 @@ std::string AsideName() {
     return std::string(".damaged-") + stamp + "-" + std::to_string(::getpid());
 }
 
-// Puts `bytes` in place of the damaged database. Every step can be cut short: until the last
-// rename the damaged file is still there and the next start restores it again.
-bool Install(const fs::path& data, const std::string& bytes) {
-    const fs::path file = data / PlayerPrefs::FileName;
-    const std::string aside = file.string() + AsideName();
+// Moves the database's side files aside; the old log would be played into whatever database
+// takes the file's place.
+bool MoveSideFilesAside(const fs::path& file, const std::string& aside) {
     std::error_code ec;
-    fs::create_hard_link(file, aside, ec);
-    if (ec) fs::copy_file(file, aside, ec);
-    if (ec) spdlog::warn("cannot keep the damaged preference file aside: {}", ec.message());
-    // The old log would be played into the restored file.
     for (const char* side : {"-wal", "-shm", "-journal"}) {
         const fs::path from = file.string() + side;
         if (!fs::exists(fs::symlink_status(from, ec))) continue;
@@ -114,7 +108,19 @@ bool Install(const fs::path& data, const std::string& bytes) {
             return false;
         }
     }
-    return AtomicFileWriter::Write(file, bytes);
+    return true;
+}
+
+// Puts `bytes` in place of the damaged database. Every step can be cut short: until the last
+// rename the damaged file is still there and the next start restores it again.
+bool Install(const fs::path& data, const std::string& bytes) {
+    const fs::path file = data / PlayerPrefs::FileName;
+    const std::string aside = file.string() + AsideName();
+    std::error_code ec;
+    fs::create_hard_link(file, aside, ec);
+    if (ec) fs::copy_file(file, aside, ec);
+    if (ec) spdlog::warn("cannot keep the damaged preference file aside: {}", ec.message());
+    return MoveSideFilesAside(file, aside) && AtomicFileWriter::Write(file, bytes);
 }
 
 }  // namespace
@@ -152,6 +158,17 @@ std::vector<ProgressBackups::Entry> ProgressBackups::List(const fs::path& data) 
         entries.push_back({file, std::move(read.manifest), std::move(read.error)});
     }
     return entries;
+}
+
+bool ProgressBackups::SetDamagedPrefsAside(const fs::path& data) {
+    const fs::path file = data / PlayerPrefs::FileName;
+    const std::string aside = file.string() + AsideName();
+    if (!MoveSideFilesAside(file, aside)) return false;
+    std::error_code ec;
+    fs::rename(file, aside, ec);
+    if (ec) spdlog::error("cannot move the damaged preference file aside: {}", ec.message());
+    else spdlog::warn("kept the damaged preference file as {}", aside);
+    return !ec;
 }
 
 std::optional<std::string> ProgressBackups::RestorePrefs(const fs::path& data) {

@@ -32,6 +32,9 @@ public:
     // whole; the damaged file is kept aside. The backup's time ("created"), or null when no
     // backup could serve.
     static std::optional<std::string> RestorePrefs(const std::filesystem::path& data);
+    // Moves a damaged preference database and its side files aside (".damaged-" names), where
+    // no progress copy or swap takes them. False when one cannot be moved.
+    static bool SetDamagedPrefsAside(const std::filesystem::path& data);
 };
 
 }  // namespace engine

@@ -1,6 +1,8 @@
 #include "platform/io/ProgressImport.h"
 
 #include "platform/io/DataFolderLock.h"
+#include "platform/io/PlayerPrefs.h"
+#include "platform/io/PrefsSnapshot.h"
 #include "platform/io/ProgressArchive.h"
 #include "platform/io/ProgressBackups.h"
 #include "platform/io/ProgressFiles.h"
@@ -20,12 +22,18 @@ ProgressImport::Result Refuse(const std::string& why) { return {false, why + kUn
 ProgressImport::Result ProgressImport::Run(const fs::path& data, const fs::path& archive, std::string_view version) {
     const auto checked = ProgressArchive::Read(archive);
     if (!checked.manifest) return Refuse(archive.string() + " cannot be imported: " + checked.error);
+    // Importing nothing would only wipe the progress out.
+    if (checked.manifest->members.empty()) return Refuse(archive.string() + " holds no progress");
     std::string error;
     const auto lock = DataFolderLock::Acquire(data, error);
     if (!lock) return Refuse(error);
     ProgressSwap::Recover(data);
 
     Result result;
+    // A damaged database cannot be copied; it is kept aside instead, so the rest can be backed up.
+    if (PrefsSnapshot::Inspect(data / PlayerPrefs::FileName) == PrefsSnapshot::State::Damaged &&
+        !ProgressBackups::SetDamagedPrefsAside(data))
+        return Refuse("the current preference file is damaged and cannot be moved aside");
     if (!ProgressFiles::TopLevel(data).empty()) {
         const auto backup = ProgressBackups::Take(data, version, std::nullopt);
         if (!backup.manifest) return Refuse("cannot keep the current progress as a backup first: " + backup.error);

@@ -94,6 +94,28 @@ TEST_F(ProgressArchiveTest, ImportIsRefusedWhileAGameHoldsTheFolderButExportWork
     EXPECT_EQ(Contents(folder), before);
 }
 
+TEST_F(ProgressArchiveTest, ADamagedDatabaseIsKeptAsideSoTheRestIsBackedUpBeforeAnImport) {
+    const auto mine = Folder("mine");
+    const auto theirs = Folder("theirs");
+    MakeProgress(mine, 5);
+    MakeProgress(theirs, 900);
+    Put(mine / PlayerPrefs::FileName, std::string("SQLite format 3\0", 16) + std::string(8000, '\x01'));
+    const auto archive = work / "theirs.tar.gz";
+    ASSERT_TRUE(ProgressArchive::Write(theirs, archive, "1.0.0").manifest);
+
+    const auto imported = ProgressImport::Run(mine, archive, "1.0.0");
+    ASSERT_TRUE(imported.ok) << imported.error;
+    EXPECT_EQ(Contents(mine)["prefs:Coin"], "coins:900");
+    const auto backup = ProgressArchive::Read(imported.backup);
+    ASSERT_TRUE(backup.manifest) << backup.error;
+    EXPECT_TRUE(backup.manifest->Find("BodyJsonSave/BodyItemSave.json"));
+    EXPECT_FALSE(backup.manifest->Find(PlayerPrefs::FileName));
+    bool keptAside = false;
+    for (const auto& entry : std::filesystem::directory_iterator(mine))
+        keptAside = keptAside || entry.path().filename().string().starts_with("PlayerPrefs.sqlite.damaged-");
+    EXPECT_TRUE(keptAside);
+}
+
 // Each case writes a hostile archive; importing it must be refused with its reason and leave the
 // folder exactly as it was.
 TEST_F(ProgressArchiveTest, HostileArchivesAreRefusedAndChangeNothing) {
@@ -190,6 +212,8 @@ TEST_F(ProgressArchiveTest, HostileArchivesAreRefusedAndChangeNothing) {
              WriteRaw(file, manifest.ToJson(), good);
          },
          "newer version of the game"},
+        {"an archive holding nothing", [&](const auto& file) { WriteRaw(file, manifestOf({}), {}); },
+         "holds no progress"},
         {"not an archive", [&](const auto& file) { Put(file, "PK\x03\x04 this is something else"); },
          "progress archive"},
     };
