@@ -45,7 +45,7 @@ def make_folders(program, work):
     shutil.rmtree(os.path.join(old, "backups"))
     played = os.path.join(work, "played")
     game = Game(program, played)
-    play(game)
+    play(game, played)
     game.quit()
     archive = os.path.join(work, "played.tar.gz")
     exported = run(program, "--data-dir", played, "--export", archive)

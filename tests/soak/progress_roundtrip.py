@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """A player's progress travels and survives. A scripted session on the real program unlocks an
-item with a video, collects the coin reward, places a room item and plays the cat house; the
+item with a video, saves a look, places a room item and earns coins in the cat house; the
 progress is exported (through the automation driver while the game runs, and with --export
 afterwards), the data folder is deleted and the archive imported: everything returns, and the game
 starts on it. Then the preference database is damaged and the next start brings it back from the
@@ -54,7 +54,7 @@ def back_to_start(game):
     raise Failed("the back arrow does not lead to the start view")
 
 
-def play(game):
+def play(game, folder):
     """Plays the session; answers what the game confirmed it holds."""
     game.request("step", frames=200)
     click(game, "dressUpBtn", 120)
@@ -62,6 +62,9 @@ def play(game):
     click(game, "WatchVideoBtn")
     game.request("step", frames=80, dt=0.1)
     click(game, "closeButton")
+    click(game, "SaveButton", 60)  # the look, into the first slot
+    look = os.path.join(folder, "BodyPng", "BodyPng1.jpg")
+    expect(os.path.exists(look), "saving the look wrote no look picture")
     owned = game.request("file", path="BodyJsonSave/BodyItemSave.json")["text"]
     expect(owned and '"dressupID":1003' in owned, f"the video did not unlock item 1003: {owned!r}")
     back_to_start(game)
@@ -78,9 +81,10 @@ def play(game):
 
 
 def confirmed(game):
-    """What the game says it holds: both games' coins and the unlocked items."""
+    """What the game says it holds: both games' coins, the unlocked items, the saved look and room."""
     values = {key: game.request("prefs", key=key, type="string")["value"] for key in ("Coin", "PUX_Coin")}
-    values["owned"] = game.request("file", path="BodyJsonSave/BodyItemSave.json")["text"]
+    for key, path in (("owned", "BodyItemSave.json"), ("look", "BodySave1.json"), ("room", "RoomSave1.json")):
+        values[key] = game.request("file", path="BodyJsonSave/" + path)["text"]
     return values
 
 
@@ -94,7 +98,7 @@ def check(program, work):
     out = os.path.join(work, "out")
     os.makedirs(out)
     game = Game(program, folder, extra=("--screenshot-dir", out))
-    held = play(game)
+    held = play(game, folder)
     live = game.request("export", file="live.tar.gz")
     expect(live.get("ok"), f"the automation export failed: {live}")
     expect(game.quit() == 0, "the game did not quit cleanly")
@@ -103,8 +107,8 @@ def check(program, work):
     exported = run(program, ["--data-dir", folder, "--export", archive])
     expect(exported.returncode == 0, f"--export failed: {exported.stderr}")
     before = datafolder.progress(folder)
-    looks = [name for name in before if name.startswith("BodyPng" + os.sep)]
-    print(f"progress of {len(before)} entries; look pictures: {looks or 'none (no look can be saved yet)'}")
+    expect(before.get(os.path.join("BodyPng", "BodyPng1.jpg")), "the exported folder holds no look picture")
+    print(f"progress of {len(before)} entries: {sorted(before)}")
 
     shutil.rmtree(folder)
     imported = run(program, ["--data-dir", folder, "--import", archive])
