@@ -8,6 +8,8 @@
 #include "cathouse/core/AudioCtr.h"
 #include "cathouse/core/PUX_Tips.h"
 #include "cathouse/core/PanelController.h"
+#include "platform/core/SceneManager.h"
+#include "platform/render/Input.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/RectTransform.h"
@@ -34,21 +36,31 @@ void PUX_Ball::OnPointerDown(engine::PointerEventData& /*eventData*/) {
     PanelController::Instance().GotoPanel(PUX_PanelType::HighAir);
 }
 
+bool PUX_Ball::Guiding() { return !PUX_DataManager::Instance().GameData().IsGuide(); }
+
+void PUX_Ball::TakeGhostAndHighlights() {
+    PUX_ItemManger* board = Board();
+    if (board == nullptr || !picture) return;
+    engine::Image* ghost = board->CreateImage(picture->GetSprite());
+    ghost->color = app::ui::Translucent(app::ui::kWhite, 0.5f);
+    ghost->GetNode()->SetPosition(homeAt_);
+    ghost->GetNode()->SetLocalScale({1, 1, 1});
+    ghost->GetNode()->SetAsLastSibling();
+    alphaBall_List.emplace_back(ghost);
+    FindSameLv(item.Get());
+}
+
 void PUX_Ball::OnBeginDrag(engine::PointerEventData& eventData) {
     PUX_ItemManger* board = Board();
     if (!item || !picture || !picture->Enabled() || board == nullptr || PUX_DataManager::OnClose) return;
+    if (!Flag) return;
     dragging_ = true;
     if (board->DeleteSq()) board->DeleteSq().Restart();
     if (item->shadow) item->shadow->SetActive(false);
     picture->raycastTarget = false;
     home_ = GetNode()->Parent();
-    engine::Image* ghost = board->CreateImage(picture->GetSprite());
-    ghost->color = app::ui::Translucent(app::ui::kWhite, 0.5f);
-    ghost->GetNode()->SetPosition(GetNode()->Position());
-    ghost->GetNode()->SetLocalScale({1, 1, 1});
-    ghost->GetNode()->SetAsLastSibling();
-    alphaBall_List.emplace_back(ghost);
-    FindSameLv(item.Get());
+    homeAt_ = GetNode()->Position();
+    TakeGhostAndHighlights();
     engine::Node* above = board->GetNode()->Parent();
     GetNode()->SetParent(above, true);
     GetNode()->SetSiblingIndex(std::min(1, above->ChildCount() - 1));
@@ -57,7 +69,41 @@ void PUX_Ball::OnBeginDrag(engine::PointerEventData& eventData) {
 }
 
 void PUX_Ball::OnDrag(engine::PointerEventData& eventData) {
-    if (dragging_ && Flag) FollowPointer(eventData.position);
+    if (!dragging_) return;
+    if (!Guiding()) {
+        if (Flag) FollowPointer(eventData.position);
+        return;
+    }
+    if (!Flag || !isGuideFlag) return;
+    // The first movement of a guided drag: the other cats of this level hold still until it ends.
+    gatherState = true;
+    isGuideFlag = false;
+    const engine::Vec3 at = GetNode()->Position();
+    RecoverCellSprite();
+    TakeGhostAndHighlights();
+    GetNode()->SetPosition(at);
+    for (const auto& glow : sameLvList) {
+        engine::Node* itemNode = glow && glow->Parent() ? glow->Parent()->FindChild("Item") : nullptr;
+        engine::Node* ballNode = itemNode ? itemNode->FindChild("Ball") : nullptr;
+        if (auto* other = ballNode ? ballNode->GetComponent<PUX_Ball>() : nullptr) other->Flag = false;
+    }
+}
+
+void PUX_Ball::Update() {
+    if (!gatherState) return;
+    if (engine::Input::GetMouseButton(0)) {
+        if (engine::Node* root = engine::SceneManager::Find("PUX_GameManager")) {
+            auto* rect = root->GetComponent<engine::RectTransform>();
+            engine::Vec3 world;
+            if (rect != nullptr && engine::RectTransformUtility::ScreenPointToWorldPointInRectangle(
+                                       *rect, engine::Input::MousePosition(), nullptr, world))
+                GetNode()->SetPosition(world);
+        }
+        return;
+    }
+    gatherState = false;
+    if (dragging_) return;
+    HideBallResetParent();
 }
 
 void PUX_Ball::FollowPointer(engine::Vec2 screen) {
@@ -102,10 +148,26 @@ void PUX_Ball::HideBallResetParent() {
 void PUX_Ball::OnEndDrag(engine::PointerEventData& eventData) {
     if (!dragging_) return;
     dragging_ = false;
+    if (Guiding()) {
+        gatherState = false;
+        if (engine::Node* root = engine::SceneManager::Find("PUX_GameManager"))
+            if (engine::Node* guide = root->FindChild("Guide")) guide->SetSiblingIndex(4);
+        for (const auto& glow : sameLvList) {
+            engine::Node* itemNode = glow && glow->Parent() ? glow->Parent()->FindChild("Item") : nullptr;
+            engine::Node* ballNode = itemNode ? itemNode->FindChild("Ball") : nullptr;
+            if (auto* other = ballNode ? ballNode->GetComponent<PUX_Ball>() : nullptr) other->Flag = true;
+        }
+        Flag = true;
+        isGuideFlag = true;
+    }
     if (item && item->shadow) item->shadow->SetActive(true);
     RecoverCellSprite();
     if (picture) picture->raycastTarget = true;
     HideBallResetParent();
+    if (Guiding()) {
+        GuideDrop(eventData.position);
+        return;
+    }
     Drop(eventData.position);
     if (PUX_ItemManger* board = Board(); board != nullptr && board->DeleteSq()) board->DeleteSq().PlayBackwards();
 }
@@ -120,27 +182,7 @@ void PUX_Ball::Drop(engine::Vec2 screen) {
     PUX_Item* source = item.Get();
 
     if (PUX_Ball* other = BallAt(under); other != nullptr && other != this && other->item) {
-        PUX_Item* target = other->item.Get();
-        if (target->IsSurprise()) return;
-        const int level = source->record.lv;
-        if (target->record.lv != level) {
-            const int theirs = target->record.lv;
-            target->SetLv(level);
-            source->SetLv(theirs);
-            return;
-        }
-        // The table's top cat has no next level: two of them stay as they are.
-        if (!PUX_DataManager::Instance().BallTable().contains(level + 1)) {
-            PUX_Tips::Show(PUX_DataManager::Instance().Text(6013));
-            return;
-        }
-        source->SetUpNull();
-        engine::Ref<PUX_Item> merged(target);
-        CompoundLv(other->GetNode(), [merged] {
-            if (!merged || PUX_DataManager::OnClose) return;
-            merged->UpLv();
-            AudioCtr::Effect("compound");
-        });
+        DropOnCat(other);
         return;
     }
     if (under->Name() == "Cell(Clone)") {
@@ -158,6 +200,52 @@ void PUX_Ball::Drop(engine::Vec2 screen) {
         source->SetUpNull();
         AudioCtr::Effect("DelectCoin");
     }
+}
+
+void PUX_Ball::DropOnCat(PUX_Ball* other) {
+    PUX_Item* source = item.Get();
+    PUX_Item* target = other->item.Get();
+    if (source == nullptr || target == nullptr || target->IsSurprise()) return;
+    const int level = source->record.lv;
+    if (target->record.lv != level) {
+        const int theirs = target->record.lv;
+        target->SetLv(level);
+        source->SetLv(theirs);
+        return;
+    }
+    // The table's top cat has no next level: two of them stay as they are.
+    if (!PUX_DataManager::Instance().BallTable().contains(level + 1)) {
+        PUX_Tips::Show(PUX_DataManager::Instance().Text(6013));
+        return;
+    }
+    source->SetUpNull();
+    engine::Ref<PUX_Item> merged(target);
+    CompoundLv(other->GetNode(), [merged] {
+        if (!merged || PUX_DataManager::OnClose) return;
+        merged->UpLv();
+        AudioCtr::Effect("compound");
+    });
+}
+
+void PUX_Ball::GuideDrop(engine::Vec2 screen) {
+    engine::EventSystem* events = engine::EventSystem::Current();
+    if (events == nullptr || !item || PUX_DataManager::OnClose) return;
+    const auto hits = events->RaycastAll(screen);
+    for (const auto& hit : hits) {
+        PUX_Ball* other = hit.node ? BallAt(hit.node.Get()) : nullptr;
+        if (other == nullptr || other == this || !other->item) continue;
+        DropOnCat(other);
+        return;
+    }
+    // No cat there: an empty cell takes the cat; the trash can sells nothing during the guide.
+    if (hits.empty() || !hits.front().node || hits.front().node->Name() != "Cell(Clone)") return;
+    engine::Node* cell = hits.front().node->Parent();
+    engine::Node* itemNode = cell ? cell->FindChild("Item") : nullptr;
+    auto* empty = itemNode ? itemNode->GetComponent<PUX_Item>() : nullptr;
+    if (empty == nullptr || itemNode->ActiveSelf()) return;
+    itemNode->SetActive(true);
+    empty->SetLv(item->record.lv);
+    item->SetUpNull();
 }
 
 void PUX_Ball::CompoundLv(engine::Node* target, std::function<void()> done) {

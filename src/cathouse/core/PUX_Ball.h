@@ -24,6 +24,10 @@ public:
     engine::Ref<engine::Image> picture;
     // The cat may follow the pointer.
     bool Flag = true;
+    // Guide-mode state, used only while the first-run guide is not finished: no guided drag has
+    // started yet, and one is in progress.
+    bool isGuideFlag = true;
+    bool gatherState = false;
     std::vector<engine::Ref<engine::Node>> sameLvList;
     std::vector<engine::Ref<engine::Image>> alphaBall_List;
 
@@ -31,6 +35,8 @@ public:
     void OnBeginDrag(engine::PointerEventData& eventData) override;
     void OnDrag(engine::PointerEventData& eventData) override;
     void OnEndDrag(engine::PointerEventData& eventData) override;
+    // A guided drag follows the pointer every frame.
+    void Update() override;
 
     // Lights up the other cells holding a cat of `source`'s level.
     void FindSameLv(PUX_Item* source);
@@ -45,8 +51,15 @@ public:
 private:
     void FollowPointer(engine::Vec2 screen);
     void Drop(engine::Vec2 screen);
+    void GuideDrop(engine::Vec2 screen);
+    // Merges with or swaps places with the cat under the pointer.
+    void DropOnCat(PUX_Ball* other);
+    void TakeGhostAndHighlights();
+    static bool Guiding();
 
     engine::Ref<engine::Node> home_;
+    // Where the cat sat in its cell when the drag began; its ghost stays there.
+    engine::Vec3 homeAt_;
     bool dragging_ = false;
 };
 

@@ -112,6 +112,34 @@ TEST_F(BoardTest, DraggingMergesSwapsMovesAndSells) {
     EXPECT_EQ(Levels(), (std::vector<int>{-1, -1, 4, -1}));
 }
 
+TEST_F(BoardTest, DuringTheFirstRunGuideCatsMergeAndMoveButTheTrashSellsNothing) {
+    Quit();
+    firstVisit = true;
+    engine::PlayerPrefs::DeleteKey("FirstInCat");
+    engine::PlayerPrefs::DeleteKey("isGuide");
+    GoToCatHouse();
+    ASSERT_FALSE(Game().IsGuide());
+    ASSERT_TRUE(Board().CreateItem(1));
+    ASSERT_TRUE(Board().CreateItem(2));
+    EXPECT_EQ(Levels(), (std::vector<int>{1, 1, 2, -1})) << "the guide's purchase, then ours";
+
+    const engine::BigInteger coins = Game().Coin();
+    Drag(CellPath(2) + "/Item/Ball", "PUX_GameManager/MainPanel/UI/DownButtonList/DeleteIcon");
+    EXPECT_EQ(Levels(), (std::vector<int>{1, 1, 2, -1}));
+    EXPECT_EQ(Game().Coin(), coins);
+    EXPECT_EQ(Find(CellPath(2) + "/Item/Ball")->LocalPosition().y, 40) << "back in its cell";
+
+    Drag(CellPath(2) + "/Item/Ball", CellPath(3) + "/Cell(Clone)");
+    EXPECT_EQ(Levels(), (std::vector<int>{1, 1, -1, 2}));
+    Drag(CellPath(0) + "/Item/Ball", CellPath(1) + "/Item/Ball");
+    Step(30);
+    EXPECT_EQ(Levels(), (std::vector<int>{-1, 2, -1, 2}));
+    // Every cat may be dragged again once a guided drag is over.
+    Drag(CellPath(1) + "/Item/Ball", CellPath(3) + "/Item/Ball");
+    Step(30);
+    EXPECT_EQ(Levels(), (std::vector<int>{-1, -1, -1, 3}));
+}
+
 TEST_F(BoardTest, TheTopCatsOfTheTableDoNotMerge) {
     ASSERT_TRUE(Board().CreateItem(50));
     ASSERT_TRUE(Board().CreateItem(50));
