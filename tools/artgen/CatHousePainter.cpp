@@ -147,6 +147,31 @@ std::vector<NamedSvg> CatHousePainter::Sprites() const {
     air.Rect(114, 178, 12, 54, 2, Flat(Colour::Hex("ee7fa6")));
     air.Rect(88, 198, 64, 12, 2, Flat(Colour::Hex("ee7fa6")));
     out.push_back({"UI/PUX/catair", PictureOf(240, 240, air)});
+
+    // The house behind the board: a sky fading into a warm wall, clouds up top, paw prints below.
+    Drawing house;
+    house.Rect(0, 0, 540, 960, 0, Flat(Colour::Hex("fdeee2")));
+    house.Rect(0, 0, 540, 960, 0, Style{house.LinearGradient({{0, Colour::Hex("bfe3f7")}, {0.42, Colour::Hex("dcf0f7")},
+                                                               {0.7, Colour::Hex("fdeee2")}, {1, Colour::Hex("f9dfcc")}},
+                                                              0, 0, 0, 1),
+                                          "none", 0});
+    for (const auto& [x, y, r] : {std::tuple{70.0, 250.0, 34.0}, {120.0, 240.0, 44.0}, {170.0, 252.0, 30.0},
+                                  {400.0, 120.0, 28.0}, {440.0, 110.0, 38.0}, {482.0, 122.0, 26.0}})
+        house.Circle(x, y, r, Flat(kWhite, Tint::None, 0.55));
+    for (const auto& [x, y] : {std::pair{60.0, 880.0}, {150.0, 920.0}, {400.0, 890.0}, {480.0, 930.0}, {270.0, 940.0}}) {
+        house.Ellipse(x, y, 11, 9, Flat(Colour::Hex("e8c4a8"), Tint::None, 0.5));
+        for (const auto& [dx, dy] : {std::pair{-11.0, -12.0}, {-4.0, -17.0}, {4.0, -17.0}, {11.0, -12.0}})
+            house.Circle(x + dx, y + dy, 4, Flat(Colour::Hex("e8c4a8"), Tint::None, 0.5));
+    }
+    out.push_back({"UI/PUX/housebg", PictureOf(540, 960, house)});
+
+    // The mat the cells sit on.
+    Drawing mat;
+    mat.Rect(6, 12, 1048, 668, 48, Flat(Colour::Hex("c7a98f"), Tint::None, 0.45));
+    mat.Rect(6, 6, 1048, 668, 48, Style{mat.LinearGradient({{0, Colour::Hex("fbe3c6")}, {1, Colour::Hex("f3cfa6")}}, 0, 0, 0, 1),
+                                        Colour::Hex("e0b58a").Css(), 6});
+    mat.Rect(30, 26, 1000, 628, 36, Style{"none", Colour::Hex("fff3e0").Css(), 4});
+    out.push_back({"UI/PUX/boardmat", PictureOf(1060, 690, mat)});
     return out;
 }
 

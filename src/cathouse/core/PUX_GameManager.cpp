@@ -103,6 +103,8 @@ engine::Routine PUX_GameManager::LoadTables() {
 }
 
 engine::Routine PUX_GameManager::LoadSprites() {
+    // The cat house's own pictures first: a name the dress-up game also uses keeps this meaning.
+    PUX_AssetManager::Instance().IndexSprites("UI/PUX");
     PUX_AssetManager::Instance().IndexSprites("UI");
     co_await engine::NextFrame{};
 }

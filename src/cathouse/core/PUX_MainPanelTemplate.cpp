@@ -166,7 +166,8 @@ void BuildBottom(engine::Node* uiNode, PUX_MainPanelCtr* controller) {
     controller->makeButton = ui::MakeButton(ui::Picture(make, ui::Art("UI/Static/button"), PUX_Look::kHoney));
     controller->makeImage = ui::Decoration(ui::Placed("MakeImage", make->GetNode(), {0, 0.5f}, {100, 14}, {160, 160}), nullptr);
     ui::Decoration(ui::Placed("Coin", make->GetNode(), {0, 0.5f}, {215, 0}, {56, 56}), ui::Art("UI/Static/2021"));
-    controller->makePrice = Caption(ui::Spanned("Text", make->GetNode(), {0, 0}, {1, 1}, {244, 0}, {-14, 0}), 42);
+    // One line high, so a long price shrinks rather than wraps.
+    controller->makePrice = Caption(ui::Spanned("Text", make->GetNode(), {0, 0.5f}, {1, 0.5f}, {244, -30}, {-12, 30}), 42);
 }
 
 engine::Node* BuildMainPanel(engine::Node* parent) {
@@ -175,9 +176,10 @@ engine::Node* BuildMainPanel(engine::Node* parent) {
     auto* canvas = node->AddComponent<engine::Canvas>();
     canvas->overrideSorting = true;
     canvas->sortingOrder = 10;
-    ui::Picture(layer, nullptr, PUX_Look::kSky);
+    ui::Picture(layer, Art("housebg"));
 
     engine::Node* uiNode = ui::Stretched("UI", node)->GetNode();
+    ui::Decoration(ui::Spanned("BoardMat", uiNode, {0, 0}, {1, 1}, {6, 588}, {-6, -648}), Art("boardmat"));
     auto* panel = node->AddComponent<PUX_MainPanel>();
     auto* controller = node->AddComponent<PUX_MainPanelCtr>();
     ui::Stretched("PUXSpace", uiNode)->GetNode()->AddComponent<PUX_ItemManger>();
