@@ -164,11 +164,10 @@ void PUX_Ball::OnEndDrag(engine::PointerEventData& eventData) {
     RecoverCellSprite();
     if (picture) picture->raycastTarget = true;
     HideBallResetParent();
-    if (Guiding()) {
+    if (Guiding())
         GuideDrop(eventData.position);
-        return;
-    }
-    Drop(eventData.position);
+    else
+        Drop(eventData.position);
     if (PUX_ItemManger* board = Board(); board != nullptr && board->DeleteSq()) board->DeleteSq().PlayBackwards();
 }
 
