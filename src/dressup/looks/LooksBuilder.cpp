@@ -2,10 +2,12 @@
 
 #include <string>
 
+#include "app/views/ReturnButton.h"
 #include "app/views/UiBuild.h"
 #include "dressup/looks/CurrentLook.h"
 #include "dressup/looks/JieTuItem.h"
 #include "dressup/looks/ScreenShotViews.h"
+#include "dressup/looks/SharePic.h"
 #include "dressup/looks/SaveButton.h"
 #include "dressup/looks/SaveItem.h"
 #include "dressup/looks/SelectBodySave.h"
@@ -96,7 +98,7 @@ struct Preview {
     engine::Text* share = nullptr;
 };
 
-Preview BuildPreview(const std::string& name, engine::Node* parent, engine::Vec2 pictureSize) {
+Preview BuildPreview(const std::string& name, engine::Node* parent, engine::Vec2 pictureSize, engine::Node* interface) {
     Preview preview;
     auto* root = ui::Stretched(name, parent);
     preview.root = root->GetNode();
@@ -114,15 +116,17 @@ Preview BuildPreview(const std::string& name, engine::Node* parent, engine::Vec2
     share.button->onClick.Connect([] { Tools::ShareSprite(); });
     preview.share = share.label;
     auto* close = ui::Placed("CloseButton", preview.root, {0.5f, 0.5f}, {-200, buttonsY}, {120, 120});
-    engine::Button* closeButton = ui::MakeButton(ui::Picture(close, ui::Art("UI/Static/back")));
-    closeButton->onClick.Connect([] {
+    ui::MakeButton(ui::Picture(close, ui::Art("UI/Static/back")));
+    // The preview's close action waits on the back stack, so the back key closes it too.
+    auto* back = close->GetNode()->AddComponent<app::ReturnButton>();
+    back->disObject = interface;
+    back->resetBody = [] {
         jietu* capture = jietu::_instance.Get();
         if (capture == nullptr) return;
         if (capture->BodyBG) capture->BodyBG->SetActive(false);
         if (capture->TouBG) capture->TouBG->SetActive(false);
-        if (capture->DisUI) capture->DisUI->SetActive(true);
         if (capture->Body) capture->Body->SetLocalPosition(kDollHome);
-    });
+    };
     preview.root->SetActive(false);
     return preview;
 }
@@ -175,13 +179,14 @@ void LooksBuilder::Build(const Parts& parts) {
     capture->bg = flash;
     capture->Body = parts.doll;
     capture->DisUI = parts.interface;
-    const Preview body = BuildPreview("BodyBG", parts.front, {540, 960});
-    const Preview head = BuildPreview("TouBG", parts.front, {760, 760});
+    const Preview body = BuildPreview("BodyBG", parts.front, {540, 960}, parts.interface);
+    const Preview head = BuildPreview("TouBG", parts.front, {760, 760}, parts.interface);
     capture->BodyBG = body.root;
     capture->TouBG = head.root;
     capture->BodyRawImage = body.picture;
     capture->TouRawImage = head.picture;
     flash->GetNode()->SetAsLastSibling();
+    capture->GetNode()->AddComponent<SharePic>();
     auto* labels = capture->GetNode()->AddComponent<ScreenShotViews>();
     labels->SaveAsHeadText = head.title;
     labels->ShareText = body.share;

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <string_view>
 
+#include "app/views/ReturnButton.h"
 #include "dressup/data/DataManager.h"
 #include "dressup/data/EventContent.h"
 #include "dressup/looks/LooksTip.h"
@@ -88,6 +89,9 @@ std::shared_ptr<engine::Texture> jietu::CaptureCamera(engine::Camera* camera, en
         if (TouBG) TouBG->SetActive(!body);
         if (Body) Body->SetLocalPosition(kOutOfView);
         ShowPreview(body ? BodyRawImage : TouRawImage, file);
+        engine::Node* shown = body ? BodyBG.Get() : TouBG.Get();
+        engine::Node* close = shown ? shown->FindChild("CloseButton") : nullptr;
+        if (auto* back = close ? close->GetComponent<app::ReturnButton>() : nullptr) back->Register();
         if (body && ColorManager::_instance) Tools::ResetColor(ColorManager::_instance->showTween);
         SendOnce(body ? EventContent::Remain_St_Body : EventContent::Remain_St_Head);
     } else if (kind == CameraType::Room) {

@@ -30,6 +30,7 @@ public:
     float bgtimer = 0.3f;
     // Moved out of view after a doll capture, so the preview shows alone.
     engine::Ref<engine::Node> Body;
+    // The previews; each holds a "CloseButton" whose close action waits on the back stack.
     engine::Ref<engine::Node> BodyBG;
     engine::Ref<engine::Node> TouBG;
     engine::Ref<engine::RawImage> BodyRawImage;

@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <regex>
+#include <thread>
 
 #include "dressup/looks/LooksFixture.h"
+#include "dressup/looks/SharePic.h"
 #include "dressup/looks/jietu.h"
+#include "platform/device/DesktopOpener.h"
 #include "platform/device/SharedPictures.h"
 #include "platform/render/Texture.h"
 
@@ -12,13 +17,33 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// A desktop opener that writes down what it was asked to open.
 class CaptureTest : public dressuptest::LooksFixture {
 protected:
+    CaptureTest() {
+        opener_ = DataFolder() / "opener";
+        std::ofstream(opener_) << "#!/bin/sh\nprintf '%s' \"$1\" > \"$0.tmp\" && mv \"$0.tmp\" \"$0.args\"\n";
+        fs::permissions(opener_, fs::perms::owner_all);
+        engine::DesktopOpener::SetProgram(opener_);
+    }
+    ~CaptureTest() override { engine::DesktopOpener::SetProgram(std::nullopt); }
+    // What the opener was last asked to open, once it ran.
+    std::string Opened() {
+        fs::path args = opener_;
+        args += ".args";
+        for (int i = 0; i < 200 && !fs::exists(args); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        std::ifstream in(args);
+        std::string opened((std::istreambuf_iterator<char>(in)), {});
+        fs::remove(args);
+        return opened;
+    }
+    fs::path opener_;
+
     void TapPhoto(const char* button) { Tap(std::string(kWardrobe) + button, 5); }
     void ClosePreview(const char* preview) { Tap(std::string(kView) + "PhotoCanvas/" + preview + "/CloseButton", 5); }
 };
 
-TEST_F(CaptureTest, HeadPhotosAreTimeNamedSquarePicturesThatNeverReplaceEachOther) {
+TEST_F(CaptureTest, PhotosAreTimeNamedPreviewedSharedAndNeverReplaceEachOther) {
     OpenDressingView();
     TapPhoto("HeadPhoto");
     const std::string first = dressup::DataManager::Instance().currentScreenPath;
@@ -33,6 +58,9 @@ TEST_F(CaptureTest, HeadPhotosAreTimeNamedSquarePicturesThatNeverReplaceEachOthe
     EXPECT_FALSE(dressup::jietu::_instance->BodyBG->ActiveSelf());
     EXPECT_NE(dressup::jietu::_instance->TouRawImage->texture, nullptr);
 
+    Tap(std::string(kView) + "PhotoCanvas/TouBG/ShareButton", 5);
+    EXPECT_EQ(Opened(), first) << "the photo itself is shared";
+
     ClosePreview("TouBG");
     TapPhoto("HeadPhoto");
     const std::string second = dressup::DataManager::Instance().currentScreenPath;
@@ -46,6 +74,32 @@ TEST_F(CaptureTest, HeadPhotosAreTimeNamedSquarePicturesThatNeverReplaceEachOthe
     ASSERT_NE(body, nullptr);
     EXPECT_EQ(body->Height(), 960);
     EXPECT_TRUE(dressup::jietu::_instance->BodyBG->ActiveSelf());
+    EXPECT_FALSE(engine::SceneManager::Find(std::string(kView) + "WardrobeCanvas")->ActiveSelf());
+
+    PressBack();
+    EXPECT_FALSE(dressup::jietu::_instance->BodyBG->ActiveSelf()) << "the back key closes the preview";
+    EXPECT_TRUE(engine::SceneManager::Find(std::string(kView) + "WardrobeCanvas")->ActiveSelf());
+    EXPECT_EQ(dressup::PlayerManager::Instance->PlayerTransform->LocalPosition(), (engine::Vec3{0, 250, 0}));
+}
+
+TEST_F(CaptureTest, AScreenShareIsWrittenToTheDataFolderAndClearedWithTheOtherScreenshots) {
+    OpenDressingView();
+    auto* share = engine::SceneManager::Find("jietu")->GetComponent<dressup::SharePic>();
+    share->Screenshot();
+    Step(3);
+    const fs::path file = share->LastFile();
+    EXPECT_EQ(file.parent_path(), DataFolder());
+    EXPECT_TRUE(std::regex_match(file.filename().string(), std::regex(R"(\d\d-\d\d-\d{4}_\d\d:\d\d:\d\d_screenshot\.png)")))
+        << file;
+    auto screen = engine::Texture::LoadFile(file);
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(screen->Width(), 540);
+    EXPECT_EQ(Opened(), (DataFolder() / engine::SharedPictures::kDataSubfolder / file.filename()).string());
+
+    dressup::SharePic::Clear_SavedScreenShots();
+    EXPECT_FALSE(fs::exists(file));
+    EXPECT_TRUE(fs::exists(DataFolder() / engine::SharedPictures::kDataSubfolder / file.filename()))
+        << "only pictures directly in the data folder go";
 }
 
 TEST_F(CaptureTest, ShotNamesUseTheTwentyFourHourClock) {
