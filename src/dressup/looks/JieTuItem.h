@@ -13,8 +13,8 @@ class JieTuItem : public engine::Component {
 public:
     static constexpr int kSavedToAlbumText = 100021;
     // Where the head sits on the doll, and how much of her a head picture shows (doll units).
-    static constexpr float kHeadHeight = 3.1f;
-    static constexpr float kHeadHalfSize = 2.0f;
+    static constexpr float kHeadHeight = 2.7f;
+    static constexpr float kHeadHalfSize = 2.2f;
 
     CameraType cameraType = CameraType::Head;
     // None takes the main camera, the whole view as the player sees it.

@@ -27,7 +27,7 @@ namespace ui = app::ui;
 // sees its own doll only.
 constexpr float kStageSpacing = 100;
 // Half the height a slot camera sees: a whole doll (10 units) with a little room.
-constexpr float kSlotCameraSize = 5.4f;
+constexpr float kSlotCameraSize = 5.0f;
 constexpr engine::Vec2 kToolSize{104, 104};
 constexpr float kToolY = 64;
 constexpr float kSaveX = 510;

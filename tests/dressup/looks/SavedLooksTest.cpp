@@ -127,6 +127,25 @@ TEST_F(SavedLooksTest, TheMainDollWearsSlotOneAfterStartAndTheLastLookAfterARest
     EXPECT_EQ(HairMask(), tint);
 }
 
+TEST_F(SavedLooksTest, TheLookComesBackAfterATripToTheCatHouse) {
+    OpenDressingView();
+    Wear(BigEquipTypeID::上衣);
+    const std::vector<int> worn = WornIds();
+    Tap(std::string(kView) + "WardrobeCanvas/DressupBackButton", 30);
+    Tap(std::string("ViewCanvas/Views/StartView/StartContent/CatButton"));
+    for (int i = 0; i < 600 && engine::SceneManager::ActiveSceneName() != "PUX"; ++i) Step();
+    ASSERT_EQ(engine::SceneManager::ActiveSceneName(), "PUX");
+    Step(60);
+    Tap(engine::SceneManager::Find("GameButton"));
+    for (int i = 0; i < 600 && engine::SceneManager::ActiveSceneName() != "Start"; ++i) Step();
+    ASSERT_EQ(engine::SceneManager::ActiveSceneName(), "Start");
+    dressup::PlayerManager::isAppear = false;
+    for (int i = 0; i < 600 && !dressup::PlayerManager::isAppear; ++i) Step();
+    Tap(std::string("ViewCanvas/Views/StartView/StartContent/dressUpBtn"), 20);
+    Seconds(2.5f);
+    EXPECT_EQ(WornIds(), worn);
+}
+
 TEST_F(SavedLooksTest, APictureThatCannotBeWrittenIsReportedAndKeepsTheSavedLook) {
     OpenDressingView();
     Wear(BigEquipTypeID::上衣);
