@@ -59,25 +59,19 @@ std::shared_ptr<engine::Texture> jietu::CaptureCamera(engine::Camera* camera, en
     const auto png = texture ? texture->EncodeToPNG() : std::vector<std::uint8_t>{};
     if (png.empty()) {
         spdlog::error("capture: nothing drawn for a {} x {} picture", width, height);
-        ReportNotSaved();
-        return nullptr;
+        return Failed(hide);
     }
 
     std::string file;
     if (kind == CameraType::SaveBody) {
         // Written beside the old picture and renamed over it, so a failed write keeps the old one.
         const std::string relative = LookPicturePath(slot);
-        if (!engine::Files::CreateFolder("BodyPng") || !engine::Files::WriteAllBytes(relative, AsText(png))) {
-            ReportNotSaved();
-            return nullptr;
-        }
+        if (!engine::Files::CreateFolder("BodyPng") || !engine::Files::WriteAllBytes(relative, AsText(png)))
+            return Failed(hide);
         file = (engine::DataFolder::Path() / relative).string();
     } else {
         file = engine::SharedPictures::WriteNew(ShotName(engine::WallClock::LocalNow()), ".jpg", AsText(png)).string();
-        if (file.empty()) {
-            ReportNotSaved();
-            return nullptr;
-        }
+        if (file.empty()) return Failed(hide);
     }
     lastFile_ = file;
     DataManager::Instance().currentScreenPath = file;
@@ -119,6 +113,11 @@ void jietu::ShowPreview(engine::Ref<engine::RawImage>& preview, const std::strin
     preview->SetTexture(std::move(picture));
 }
 
-void jietu::ReportNotSaved() { ShowLooksTip(kNotSavedText); }
+std::shared_ptr<engine::Texture> jietu::Failed(engine::Node* hidden) {
+    // No preview follows, so the interface comes back at once.
+    if (hidden != nullptr) hidden->SetActive(true);
+    ShowLooksTip(kNotSavedText);
+    return nullptr;
+}
 
 }  // namespace dressup

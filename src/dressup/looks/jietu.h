@@ -57,7 +57,8 @@ public:
 private:
     void Flash();
     void ShowPreview(engine::Ref<engine::RawImage>& preview, const std::string& file);
-    static void ReportNotSaved();
+    // Tells the player, shows `hidden` again; null.
+    static std::shared_ptr<engine::Texture> Failed(engine::Node* hidden);
 
     std::string lastFile_;
 };

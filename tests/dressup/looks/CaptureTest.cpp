@@ -82,6 +82,17 @@ TEST_F(CaptureTest, PhotosAreTimeNamedPreviewedSharedAndNeverReplaceEachOther) {
     EXPECT_EQ(dressup::PlayerManager::Instance->PlayerTransform->LocalPosition(), (engine::Vec3{0, 250, 0}));
 }
 
+TEST_F(CaptureTest, APhotoThatCannotBeWrittenIsReportedAndShowsNoPreview) {
+    OpenDressingView();
+    // A file where the pictures folder should be, like a disk that refuses the write.
+    std::ofstream(DataFolder() / engine::SharedPictures::kDataSubfolder) << "not a folder";
+    TapPhoto("HeadPhoto");
+    EXPECT_EQ(TipShown(), app::TextManager::Instance()(dressup::jietu::kNotSavedText));
+    EXPECT_FALSE(dressup::jietu::_instance->TouBG->ActiveSelf());
+    EXPECT_TRUE(dressup::DataManager::Instance().currentScreenPath.empty());
+    EXPECT_TRUE(engine::SceneManager::Find(std::string(kView) + "WardrobeCanvas")->ActiveSelf()) << "the player is not left without buttons";
+}
+
 TEST_F(CaptureTest, AScreenShareIsWrittenToTheDataFolderAndClearedWithTheOtherScreenshots) {
     OpenDressingView();
     auto* share = engine::SceneManager::Find("jietu")->GetComponent<dressup::SharePic>();
