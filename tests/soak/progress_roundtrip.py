@@ -148,6 +148,19 @@ def check(program, work):
            f"the coins did not come back from the backup: {restored}")
     expect(any(".damaged-" in name for name in os.listdir(folder)), "the damaged file was not kept aside")
 
+    # A backup comes back by its number; a game holding the folder refuses any import.
+    missing = run(program, ["--data-dir", folder, "--restore-backup", "99"])
+    expect(missing.returncode == 1 and "there is no backup 99" in missing.stderr, f"backup 99: {missing.stderr}")
+    restored_backup = run(program, ["--data-dir", folder, "--restore-backup", "1"])
+    expect(restored_backup.returncode == 0 and "Restored" in restored_backup.stdout,
+           f"--restore-backup 1 failed: {restored_backup.stderr}")
+    game = Game(program, folder)
+    game.request("step", frames=30)
+    busy = run(program, ["--data-dir", folder, "--import", archive])
+    game.quit()
+    expect(busy.returncode == 1 and "already running" in busy.stderr and "nothing was changed" in busy.stderr,
+           f"an import while the game runs: {busy.stderr}")
+
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)

@@ -64,11 +64,16 @@ bool AddMember(archive* a, const std::string& path, std::string_view bytes, std:
 
 // The progress of `folder` as manifest members with their bytes.
 std::string Gather(const fs::path& folder, std::vector<std::pair<ProgressManifest::Member, std::string>>& out) {
+    std::uint64_t total = 0;
     for (const auto& path : ProgressFiles::List(folder)) {
         auto read = Files::ReadWhole(folder / path, ProgressManifest::kMaxMemberBytes);
         // A save replaced while it was listed is simply gone; it was never half there.
         if (read.status == ReadStatus::Missing) continue;
         if (read.status != ReadStatus::Ok) return "cannot read " + path + " (" + read.error + ")";
+        // No archive larger than an import accepts.
+        total += read.text.size();
+        if (total > ProgressManifest::kMaxTotalBytes || out.size() >= ProgressManifest::kMaxMembers)
+            return "the progress is larger than an archive may hold";
         out.emplace_back(ProgressManifest::Member{path, read.text.size(), Sha256::Of(read.text)}, std::move(read.text));
     }
     const fs::path prefs = folder / PlayerPrefs::FileName;
