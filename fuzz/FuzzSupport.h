@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/io/Json.h"
+
 namespace fuzzsupport {
 
 // Every refused input logs a line; at millions of inputs that is only noise.
@@ -33,6 +35,17 @@ inline void Require(bool holds, std::string_view what) {
     if (holds) return;
     std::fprintf(stderr, "property broken: %.*s\n", static_cast<int>(what.size()), what.data());
     std::abort();
+}
+
+// What every record reader promises of what it keeps: the value writes to a text that reads back
+// into a value writing the same text. Returns the value read back.
+template <class T>
+T RequireWritesBack(const T& value, std::string_view what) {
+    const std::string written = engine::Json::Write(value);
+    T again{};
+    Require(engine::Json::Read(written, again), what);
+    Require(engine::Json::Write(again) == written, what);
+    return again;
 }
 
 }  // namespace fuzzsupport

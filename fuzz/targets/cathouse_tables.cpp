@@ -14,12 +14,8 @@ namespace {
 
 template <class T>
 void ReadTable(std::string_view text) {
-    PUX_Cat::PUX_TableReader::Read<T>(text, "fuzz", [](T&& record) {
-        const std::string written = engine::Json::Write(record);
-        T again{};
-        fuzzsupport::Require(engine::Json::Read(written, again), "a kept row writes back to a record");
-        fuzzsupport::Require(engine::Json::Write(again) == written, "a kept row reads back unchanged");
-    });
+    PUX_Cat::PUX_TableReader::Read<T>(
+        text, "fuzz", [](T&& record) { fuzzsupport::RequireWritesBack(record, "a kept row reads back unchanged"); });
 }
 
 }  // namespace

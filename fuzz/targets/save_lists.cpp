@@ -22,11 +22,8 @@ void ReadList(std::string_view text) {
         return;
     }
     for (const auto& record : list) fuzzsupport::Require(record != nullptr, "a list holds only records");
-    const std::string written = engine::Json::Write(list);
-    std::vector<std::shared_ptr<T>> again;
-    fuzzsupport::Require(engine::Json::Read(written, again), "a written list reads back");
+    const auto again = fuzzsupport::RequireWritesBack(list, "a list reads back unchanged");
     fuzzsupport::Require(again.size() == list.size(), "a written list keeps its length");
-    fuzzsupport::Require(engine::Json::Write(again) == written, "a list reads back unchanged");
 }
 
 }  // namespace

@@ -20,12 +20,7 @@ void ReadTable(std::string_view text) {
         fuzzsupport::Require(rows.empty(), "a refused table leaves no rows");
         return;
     }
-    for (const T& row : rows) {
-        const std::string written = engine::Json::Write(row);
-        T again{};
-        fuzzsupport::Require(engine::Json::Read(written, again), "a written row reads back");
-        fuzzsupport::Require(engine::Json::Write(again) == written, "a row reads back unchanged");
-    }
+    for (const T& row : rows) fuzzsupport::RequireWritesBack(row, "a row reads back unchanged");
 }
 
 }  // namespace
