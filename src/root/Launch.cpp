@@ -43,7 +43,7 @@ bool Launch(App& app, const LaunchOptions& options, const std::string& firstScen
     graphics.headless = options.headless;
     graphics.width = options.screenWidth;
     graphics.height = options.screenHeight;
-    graphics.audio = !options.headless;
+    graphics.audio = !options.headless || options.headlessSound;
     if (!Graphics::Install(app, graphics)) return false;
     InstallServices(app, options);
     // Headless runs step frames faster than a disk answers: reading at once keeps them repeatable.

@@ -28,8 +28,8 @@ TEST_F(CatHouseEntryTest, TheStartViewShowsTheBestCatUpToLevelFifty) {
 
 TEST_F(CatHouseEntryTest, TheCatButtonClearsTheDressUpDataClosesTheCloudsAndLoadsTheCatHouse) {
     bool catHouseBuilt = false;
-    engine::SceneManager::Register("PUX", [&] { catHouseBuilt = true; });
     Open();
+    engine::SceneManager::Register("PUX", [&] { catHouseBuilt = true; });
     auto& data = dressup::DataManager::Instance();
     data.GridEquipToTransform()[dressup::BigEquipTypeID::上衣] = engine::SceneManager::Find("Player");
     data.BodyJson().Set(1, std::make_shared<dressup::BodyJsonObject>());
@@ -57,8 +57,8 @@ TEST_F(CatHouseEntryTest, TheCatButtonClearsTheDressUpDataClosesTheCloudsAndLoad
 }
 
 TEST_F(CatHouseEntryTest, TapsWhileTheCloudsCloseReachNothingBelowThem) {
-    engine::SceneManager::Register("PUX", [] {});
     Open();
+    engine::SceneManager::Register("PUX", [] {});
     Click("CatButton");
     Click("dressUpBtn");
     Click("roomButton");
@@ -68,8 +68,8 @@ TEST_F(CatHouseEntryTest, TapsWhileTheCloudsCloseReachNothingBelowThem) {
 }
 
 TEST_F(CatHouseEntryTest, TheBannerOfTheDressingViewLeavesWithItsScene) {
-    engine::SceneManager::Register("PUX", [] {});
     Open();
+    engine::SceneManager::Register("PUX", [] {});
     Click("dressUpBtn");
     Step(30);
     ASSERT_EQ(ads.bannerShown, (std::vector<int>{2}));

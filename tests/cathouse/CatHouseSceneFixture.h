@@ -27,6 +27,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/world/Graphics.h"
+#include "support/GameFixture.h"
 #include "support/TempFolder.h"
 
 namespace cathousetest {
@@ -34,61 +35,32 @@ namespace cathousetest {
 // The game booted headless through its own launch code on a fake screen and a fake wall clock,
 // with a throw-away data folder; GoToCatHouse() loads "PUX" as the start view's door does.
 // Frames step at 1/60 s; clicks land on a node's screen centre through the real event system.
-class CatHouseSceneFixture : public ::testing::Test {
+class CatHouseSceneFixture : public testsupport::GameFixture {
 protected:
-    static constexpr float kFrame = 1.0f / 60.0f;
-
-    CatHouseSceneFixture() : savedRoots_(engine::Resources::Roots()) {
-        folder_ = testsupport::MakeTempFolder("dresscat-pux");
-        engine::DataFolder::SetPath(folder_);
-        engine::PlayerPrefs::Open(folder_);
-        engine::Resources::SetRoots({std::filesystem::path(DRESSCAT_SOURCE_DIR) / "Resources",
-                                     std::filesystem::path(DRESSCAT_GENERATED_RESOURCES)});
-        engine::Resources::SetLoadInBackground(false);
+    CatHouseSceneFixture() : GameFixture("dresscat-pux") {
+        engine::PlayerPrefs::Open(DataFolder());
         clock = std::make_shared<engine::FakeWallClock>(
             std::chrono::sys_days(std::chrono::year(2026) / 3 / 1) + std::chrono::hours(12), std::chrono::minutes(0),
             true);
         engine::WallClock::Set(clock);
     }
-
     ~CatHouseSceneFixture() override {
-        app_.reset();
-        PUX_Cat::PUX_GameManager::DropVisitSingletons();
-        PUX_Cat::EventCenter::RemoveAll();
+        Quit();
         engine::WallClock::Set(nullptr);
-        engine::PlayerPrefs::Close();
-        engine::DataFolder::ResetToDefault();
-        engine::Resources::SetRoots(savedRoots_);
-        engine::Resources::SetLoadInBackground(true);
-        std::error_code ec;
-        std::filesystem::remove_all(folder_, ec);
     }
 
     // Starts the game straight into the cat house; `frames` lets the start-up run. The player has
     // been there before (no first-run guide) unless firstVisit is set.
     void GoToCatHouse(int frames = 30, int width = 540, int height = 960) {
-        app_.reset();
+        Quit();
         if (!firstVisit) engine::PlayerPrefs::SetInt("FirstInCat", 1);
-        PUX_Cat::EventCenter::RemoveAll();
-        app_ = std::make_unique<engine::App>();
         engine::LaunchOptions options;
-        options.headless = true;
         options.screenWidth = width;
         options.screenHeight = height;
         options.language = engine::SystemLanguage::English;
-        ASSERT_TRUE(app::Launch(*app_, options, "PUX"));
+        ASSERT_TRUE(LaunchGame(options, "PUX"));
         Step(frames);
     }
-
-    // Ends this run of the game, as closing it does, keeping the data folder.
-    void Quit() {
-        app_.reset();
-        PUX_Cat::PUX_GameManager::DropVisitSingletons();
-        PUX_Cat::EventCenter::RemoveAll();
-    }
-
-    void Step(int frames = 1) { app_->RunFrames(frames, kFrame); }
-    engine::App& App() { return *app_; }
 
     static engine::Node* Find(const std::string& path) {
         engine::Node* node = engine::SceneManager::Find(path);
@@ -104,23 +76,10 @@ protected:
     // The node's screen centre, in screen pixels.
     static engine::Vec2 ScreenCentreOf(const std::string& path) {
         engine::Node* node = Find(path);
-        if (node == nullptr) return {};
-        engine::Vec3 corners[4];
-        node->GetComponent<engine::RectTransform>()->GetWorldCorners(corners);
-        const engine::Vec3 centre = (corners[0] + corners[2]) * 0.5f;
-        if (const engine::Camera* camera = engine::Canvas::LayerOf(node)->EventCamera())
-            return camera->WorldToScreenPoint(centre).xy();
-        return centre.xy();
+        return node ? testsupport::ScreenCentre(node) : engine::Vec2{};
     }
 
-    void Click(const std::string& path) {
-        ASSERT_NE(Find(path), nullptr);
-        const engine::Vec2 at = ScreenCentreOf(path);
-        engine::Input::InjectPointerDown(at);
-        Step();
-        engine::Input::InjectPointerUp(at);
-        Step();
-    }
+    void Click(const std::string& path) { PressAndRelease(Find(path)); }
 
     void PressBack() {
         engine::Input::InjectBack();
@@ -142,20 +101,8 @@ protected:
         clock->Advance(std::chrono::seconds(seconds));
     }
 
-    bool Screenshot(const std::string& file) {
-        auto shot = engine::Capture::ReadScreen();
-        return shot && engine::Capture::WritePng(*shot, std::filesystem::path(DRESSCAT_SCREENSHOT_DIR) / file);
-    }
-
-    std::filesystem::path DataFolder() const { return folder_; }
-
     std::shared_ptr<engine::FakeWallClock> clock;
     bool firstVisit = false;
-
-private:
-    std::unique_ptr<engine::App> app_;
-    std::vector<std::filesystem::path> savedRoots_;
-    std::filesystem::path folder_;
 };
 
 }  // namespace cathousetest

@@ -3,6 +3,7 @@
 #include <spdlog/spdlog.h>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "app/views/UiBuild.h"
@@ -28,15 +29,23 @@ engine::Node* BodyItemPart(engine::Node* parent) {
     return node;
 }
 
-// The loaded catalogue's record, or the table row when the scene is built before the catalogue
-// is loaded.
+// The loaded catalogue's record, or a copy of the table row when the scene is built before the
+// catalogue is loaded. The rows are read once per table text: every doll of the scene, the look
+// slots' miniatures too, asks for its parts.
 std::shared_ptr<BodyJsonObject> CatalogueRecord(short itemId) {
     if (auto loaded = DataManager::Instance().BodyJson().Get(itemId)) return loaded;
+    static std::string readText;
+    static std::vector<BodyJsonObject> rows;
     const auto text = engine::Resources::LoadText("total_dressup");
-    std::vector<BodyJsonObject> rows;
-    if (!text || !engine::TableText::Read(*text, rows, "total_dressup")) return nullptr;
-    for (auto& row : rows)
-        if (row.dressupID == itemId) return std::make_shared<BodyJsonObject>(std::move(row));
+    if (!text) return nullptr;
+    if (*text != readText) {
+        readText.clear();
+        rows.clear();
+        if (!engine::TableText::Read(*text, rows, "total_dressup")) return nullptr;
+        readText = *text;
+    }
+    for (const auto& row : rows)
+        if (row.dressupID == itemId) return std::make_shared<BodyJsonObject>(row);
     return nullptr;
 }
 

@@ -15,6 +15,8 @@ namespace engine {
 // What the command line asks for. Defaults make a fresh user's window.
 struct LaunchOptions {
     bool headless = false;
+    // Headless runs open the sound device too (a test that listens); a window always does.
+    bool headlessSound = false;
     bool automation = false;
     bool help = false;
     std::optional<std::filesystem::path> dataDir;

@@ -29,44 +29,25 @@
 #include "platform/sdk/TestAdBackend.h"
 #include "platform/world/Graphics.h"
 #include "services/AdsController.h"
+#include "support/GameFixture.h"
 #include "support/TempFolder.h"
 
 namespace apptest {
 
 // The whole game booted headless from its splash, as the program starts it, on a throw-away
 // data folder that outlives a "relaunch" within the test.
-class BootFixture : public ::testing::Test {
+class BootFixture : public testsupport::GameFixture {
 protected:
-    static constexpr float kFrame = 1.0f / 60.0f;
-
-    BootFixture() : savedRoots_(engine::Resources::Roots()) {
-        folder_ = testsupport::MakeTempFolder("dresscat-boot");
-        engine::DataFolder::SetPath(folder_);
-        engine::Resources::SetRoots({std::filesystem::path(DRESSCAT_SOURCE_DIR) / "Resources",
-                                     std::filesystem::path(DRESSCAT_GENERATED_RESOURCES)});
-        engine::Resources::SetLoadInBackground(false);
-    }
-    ~BootFixture() override {
-        Quit();
-        engine::DataFolder::ResetToDefault();
-        engine::Resources::SetRoots(savedRoots_);
-        engine::Resources::SetLoadInBackground(true);
-        std::error_code ec;
-        std::filesystem::remove_all(folder_, ec);
-    }
+    BootFixture() : GameFixture("dresscat-boot") {}
 
     // Starts the program in `language` (null: English) and runs it to the "Start" scene.
     void Launch(std::optional<engine::SystemLanguage> language = std::nullopt) {
-        Quit();
-        app_ = std::make_unique<engine::App>();
-        engine::PlayerPrefs::Open(folder_);
         engine::LaunchOptions options;
-        options.headless = true;
         options.screenWidth = screenWidth;
         options.screenHeight = screenHeight;
         options.ads = adsMode;
         options.language = language.value_or(engine::SystemLanguage::English);
-        ASSERT_TRUE(app::Launch(*app_, options));
+        ASSERT_TRUE(LaunchGame(options, "Loading"));
         // The adverts' length is the tests' own; the ad back end is handed over at "Start".
         engine::AdMediation::SetCurrent(std::make_unique<engine::TestAdBackend>(adsMode, videoSeconds));
         for (int i = 0; i < 200 && engine::SceneManager::ActiveSceneName() != "Start"; ++i) Step();
@@ -75,14 +56,9 @@ protected:
     // Ends the program the way a player closing it would.
     void Quit() {
         if (!app_) return;
-        app_.reset();
+        GameFixture::Quit();
         engine::PlayerPrefs::Close();
-        engine::SingletonScopes::DropAll();
-        engine::EventLog::Reset();
-        engine::Analytics::Reset();
-        dressup::PlayerManager::isAppear = false;
     }
-    void Step(int frames = 1) { app_->RunFrames(frames, kFrame); }
 
     static app::Loading* TheLoading() { return app::Loading::Instance.Get(); }
     static float BarX() { return TheLoading()->GetNode()->LocalPosition().x; }
@@ -92,17 +68,12 @@ protected:
         return count;
     }
 
-    std::unique_ptr<engine::App> app_;
     // Whether the test adverts are available in the next launch.
     engine::AdsMode adsMode = engine::AdsMode::Always;
     float videoSeconds = engine::TestAdBackend::kVideoSeconds;
     // The screen of the next launch, in pixels.
     int screenWidth = 540;
     int screenHeight = 960;
-
-private:
-    std::vector<std::filesystem::path> savedRoots_;
-    std::filesystem::path folder_;
 };
 
 }  // namespace apptest

@@ -13,8 +13,8 @@
 
 namespace dressuptest {
 
-// The dressing view as a player meets it: the scene booted, the catalogue loaded, the dressing
-// view opened and its colour swatches made; taps go through the event system.
+// The dressing view as a player meets it: the game loaded, the dressing view opened and its colour
+// swatches made; taps go through the event system.
 class DressingViewFixture : public apptest::StartSceneFixture {
 protected:
     static constexpr const char* kView = "ViewCanvas/Views/DressView/";
@@ -23,11 +23,6 @@ protected:
 
     void OpenDressingView(int width = 540, int height = 960, float dpi = 96) {
         Open(width, height, dpi);
-        dressup::RegisterWardrobeTemplates();
-        auto* host = engine::Node::Create("LoaderHost")->AddComponent<engine::Component>();
-        engine::Coroutine loading = host->StartCoroutine(dressup::JsonManager::Instance().InitTotalDress());
-        for (int i = 0; i < 120 && loading.IsRunning(); ++i) Step();
-        ASSERT_FALSE(loading.IsRunning());
         Click("dressUpBtn");
         Step(150);  // the swatches come after a second, the initial colour after two
     }

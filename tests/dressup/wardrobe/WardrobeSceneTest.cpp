@@ -4,12 +4,10 @@
 #include "app/loading/TextManager.h"
 #include "dressup/wardrobe/PanelManager.h"
 #include "app/views/PopWindow.h"
-#include "dressup/data/JsonManager.h"
 #include "dressup/economy/AdsTipWindow.h"
 #include "dressup/wardrobe/BodyItem.h"
 #include "dressup/wardrobe/BodySmallItem.h"
 #include "dressup/wardrobe/PlayerManager.h"
-#include "dressup/wardrobe/WardrobeTemplates.h"
 
 namespace {
 
@@ -17,17 +15,10 @@ using dressup::BigEquipTypeID;
 
 constexpr const char* kWardrobe = "ViewCanvas/Views/DressView/WardrobeCanvas/WardrobePanel/";
 
-// The dressing view as a player meets it: the catalogue loaded after the views woke, then taps on
-// the tabs and cells through the event system.
+// The dressing view as a player meets it: the catalogue loaded by the loading after the views
+// were built, then taps on the tabs and cells through the event system.
 class WardrobeSceneTest : public apptest::StartSceneFixture {
 protected:
-    void Load() {
-        dressup::RegisterWardrobeTemplates();
-        auto* host = engine::Node::Create("LoaderHost")->AddComponent<engine::Component>();
-        engine::Coroutine loading = host->StartCoroutine(dressup::JsonManager::Instance().InitTotalDress());
-        for (int i = 0; i < 120 && loading.IsRunning(); ++i) Step();
-        ASSERT_FALSE(loading.IsRunning());
-    }
     engine::Node* PageContent(BigEquipTypeID type) {
         return Find(std::string(kWardrobe) + "Pages/Page_" + std::to_string(static_cast<int>(type)) + "/Content");
     }
@@ -58,7 +49,6 @@ TEST_F(WardrobeSceneTest, TabsShowTheLoadedPagesAndCellsDressTheDoll) {
     for (const auto& screen : screens) {
         SCOPED_TRACE(screen.name);
         Open(screen.width, screen.height, screen.dpi);
-        Load();
         int visibleTops = 0;
         for (const auto& [id, item] : dressup::DataManager::Instance().BodyJson())
             visibleTops += item->BigEquipTypeID == BigEquipTypeID::上衣 && item->isShowStore != 0 ? 1 : 0;
