@@ -76,8 +76,12 @@ void EnergyJudge::Start() {
 }
 
 void EnergyJudge::CatchUp() {
-    if (Game().Power() < 0) Game().SetPower(0);
     const long long away = GetGameOverTime();
+    // A missing or damaged time left counts as a whole point still to run.
+    int left = engine::PlayerPrefs::GetInt(kExitGameEnergyTime, recoverTimeLength);
+    if (left <= 0 || left > recoverTimeLength) left = recoverTimeLength;
+    catchingUp_ = true;
+    if (Game().Power() < 0) Game().SetPower(0);
     spanTime = away;
     surPlusTime = recoverTimeLength;
     if (!IsFullEnergy()) {
@@ -86,9 +90,6 @@ void EnergyJudge::CatchUp() {
     }
     if (!IsFullEnergy()) {
         const int ran = static_cast<int>(away % recoverTimeLength);
-        // A missing or damaged time left counts as a whole point still to run.
-        int left = engine::PlayerPrefs::GetInt(kExitGameEnergyTime, recoverTimeLength);
-        if (left <= 0 || left > recoverTimeLength) left = recoverTimeLength;
         if (ran < left) {
             surPlusTime = left - ran;
         } else {
@@ -96,7 +97,9 @@ void EnergyJudge::CatchUp() {
             Game().SetPower(Game().Power() + 1);
         }
     }
+    catchingUp_ = false;
     timer = 0;
+    SetEndGameTime();
     RefreshCount();
     ShowTime();
 }
@@ -115,8 +118,8 @@ void EnergyJudge::Update() {
         timer -= 1;
         changed = true;
         if (--surPlusTime <= 0) {
-            Game().SetPower(Game().Power() + 1);
             surPlusTime = recoverTimeLength;
+            Game().SetPower(Game().Power() + 1);
         }
     }
     if (IsFullEnergy()) timer = 0;
@@ -136,6 +139,8 @@ void EnergyJudge::RefreshCount() {
 }
 
 void EnergyJudge::OnPower(int) {
+    // Stored at every change, so a game that is killed still counts its time away from here.
+    if (started_ && !catchingUp_) SetEndGameTime();
     RefreshCount();
     ShowTime();
 }

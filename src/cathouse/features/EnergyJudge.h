@@ -13,6 +13,8 @@ namespace PUX_Cat {
 
 // Keeps the energy: one point back every `recoverTimeLength` seconds up to `maxenergy`, counted
 // by frames while the scene runs and by the stored end time while it is closed or the game is off.
+// The end time and the time left are stored whenever the energy changes and when the scene ends,
+// so what they describe stays true until the next change even if the game is killed.
 class EnergyJudge : public MonoSingleton<EnergyJudge> {
 public:
     // Preference keys, stored without the cat house's prefix.
@@ -62,6 +64,7 @@ private:
 
     engine::Connection countRefresh_;
     bool started_ = false;
+    bool catchingUp_ = false;
 };
 
 }  // namespace PUX_Cat

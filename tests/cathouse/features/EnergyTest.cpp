@@ -46,13 +46,13 @@ TEST_F(EnergyTest, TimeAwayRefillsOnePointPerPeriodNeverPastTheCapNorBelowZero) 
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         App().NotifyFocus(false);
+        Game().SetPower(c.power);
         engine::PlayerPrefs::DeleteKey(EnergyJudge::kEndGameTime);
         engine::PlayerPrefs::DeleteKey(EnergyJudge::kEndGameUnixTime);
         if (c.away)
             engine::PlayerPrefs::SetString(EnergyJudge::kEndGameUnixTime,
                                            std::to_string(engine::WallClock::UnixSeconds() - *c.away));
         engine::PlayerPrefs::SetInt(EnergyJudge::kExitGameEnergyTime, c.left);
-        Game().SetPower(c.power);
         App().NotifyFocus(true);
         EXPECT_EQ(Game().Power(), c.expectedPower);
         EXPECT_EQ(Judge().surPlusTime, c.expectedLeft);
@@ -62,11 +62,17 @@ TEST_F(EnergyTest, TimeAwayRefillsOnePointPerPeriodNeverPastTheCapNorBelowZero) 
 TEST_F(EnergyTest, SpentEnergyComesBackWhileTheGameIsOffAndATimeZoneChangeGivesNothing) {
     Enter();
     EXPECT_EQ(Game().Power(), 10);
+    RunSeconds(1000);  // full: nothing runs
     Game().SetPower(7);
     Step();
     EXPECT_EQ(Judge().surPlusTime, 900);
     EXPECT_EQ(EnergyJudge::FormatLongToTimeStr(Judge().surPlusTime), "15:00");
     RunSeconds(100);
+    EXPECT_EQ(Judge().surPlusTime, 800);
+    // What was stored at the last change still holds, as a start after a killed game reads it.
+    EXPECT_EQ(engine::PlayerPrefs::GetInt(EnergyJudge::kExitGameEnergyTime, 0), 900);
+    App().NotifyFocus(true);
+    EXPECT_EQ(Game().Power(), 7);
     EXPECT_EQ(Judge().surPlusTime, 800);
     Quit();
     EXPECT_EQ(engine::PlayerPrefs::GetInt(EnergyJudge::kExitGameEnergyTime, 0), 800);
