@@ -198,14 +198,19 @@ Outcome File(const RequestFields& f) {
     return Reply({{"text", text ? json(*text) : json(nullptr)}});
 }
 
+// Moves the fake clock by "advance" seconds and/or into the time zone "utcOffsetMinutes" (a flight
+// across zones keeps the moment and changes the local time).
 Outcome Clock(const RequestFields& f) {
-    const double seconds = f.RequiredNumber("advance");
+    if (!f.Has("utcOffsetMinutes") && !f.Has("advance")) throw RequestError("\"advance\" or \"utcOffsetMinutes\" is needed");
+    const double seconds = f.Number("advance", 0);
+    const int offset = f.Int("utcOffsetMinutes", 0, -12 * 60, 14 * 60);
     auto* clock = dynamic_cast<FakeWallClock*>(&WallClock::Get());
     if (clock == nullptr) throw RequestError("the wall clock is real; start with --fake-clock to move it");
     if (!clock->Advance(std::chrono::duration<double>(seconds)))
         throw RequestError("the clock cannot move outside the years " + std::to_string(WallClock::kFirstYear) + " to " +
                            std::to_string(WallClock::kLastYear));
-    return Reply({{"now", WallClock::UnixMilliseconds()}});
+    if (f.Has("utcOffsetMinutes")) clock->SetUtcOffset(std::chrono::minutes(offset));
+    return Reply({{"now", WallClock::UnixMilliseconds()}, {"utcOffsetMinutes", WallClock::UtcOffset().count()}});
 }
 
 Outcome Events(const RequestFields& f) {

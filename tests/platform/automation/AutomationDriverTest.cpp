@@ -338,6 +338,16 @@ TEST_F(DriverTest, FakeClockMovesWithFramesAndClockRequests) {
     EXPECT_FALSE(replies[3]["ok"]) << "before 1970";
     EXPECT_TRUE(replies[4]["ok"]) << "three centuries on is still a date";
     EXPECT_EQ(replies[5]["now"], t0 + 86400000 + 5000);
+
+    // A change of time zone keeps the moment; an offset no zone has changes nothing.
+    const auto zones = Send({R"({"cmd":"clock","utcOffsetMinutes":540})", R"({"cmd":"clock","utcOffsetMinutes":900})",
+                             R"({"cmd":"clock"})"});
+    EXPECT_EQ(zones[0]["now"], replies[5]["now"]);
+    EXPECT_EQ(zones[0]["utcOffsetMinutes"], 540);
+    EXPECT_EQ(engine::WallClock::LocalNow().hour, 17);
+    EXPECT_FALSE(zones[1]["ok"]);
+    EXPECT_FALSE(zones[2]["ok"]);
+    EXPECT_EQ(engine::WallClock::UtcOffset().count(), 540);
 }
 
 TEST_F(DriverTest, EventsCanBeClearedAndQuitEndsTheSession) {
