@@ -92,6 +92,14 @@ Drawing PhotoButton(bool head) {
     return d;
 }
 
+// The camera with a little house: a photo of the room.
+Drawing RoomPhotoButton() {
+    Drawing d = CameraBody(kGold);
+    d.Polygon({{66, 22}, {78, 10}, {90, 22}}, Flat(kDeepPink));
+    d.Rect(69, 22, 18, 14, 2, Flat(kWhite));
+    return d;
+}
+
 // Three joined dots.
 Drawing ShareButton() {
     Drawing d;
@@ -126,6 +134,7 @@ std::vector<NamedSvg> LooksPainter::Sprites() const {
         {"UI/Looks/save", PictureOf(96, 96, SaveButton())},
         {"UI/Looks/photo_body", PictureOf(96, 96, PhotoButton(false))},
         {"UI/Looks/photo_head", PictureOf(96, 96, PhotoButton(true))},
+        {"UI/Looks/photo_room", PictureOf(96, 96, RoomPhotoButton())},
         {"UI/Looks/share", PictureOf(320, 120, ShareButton())},
         {"UI/Looks/photo_frame", PictureOf(600, 600, PhotoFrame())},
     };

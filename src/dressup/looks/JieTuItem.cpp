@@ -43,7 +43,8 @@ void JieTuItem::OnPress() {
     }
     services::AdsController::Instance().HideBanner();
     if (BodyDisUI) BodyDisUI->SetActive(false);
-    if (engine::Node* doll = MainDoll()) doll->SetLocalPosition(kPhotoPosition);
+    // The room's photo leaves the doll of the dressing view where she stands.
+    if (engine::Node* doll = MainDoll(); doll != nullptr && cameraType != CameraType::Room) doll->SetLocalPosition(kPhotoPosition);
     if (cameraType == CameraType::Head) AimAtHead();
     const bool taken = capture->CaptureCamera(mCamera.Get(), rect_, cameraType, DisUI.Get(), 0, true) != nullptr;
     if (BodyDisUI) {

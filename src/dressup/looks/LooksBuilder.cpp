@@ -33,7 +33,6 @@ constexpr float kToolY = 64;
 constexpr float kSaveX = 510;
 constexpr float kBodyPhotoX = 634;
 constexpr float kHeadPhotoX = 758;
-constexpr engine::Vec3 kDollHome{0, 250, 0};
 // The miniature's inset inside its card.
 constexpr float kCardInset = 12;
 
@@ -98,7 +97,8 @@ struct Preview {
     engine::Text* share = nullptr;
 };
 
-Preview BuildPreview(const std::string& name, engine::Node* parent, engine::Vec2 pictureSize, engine::Node* interface) {
+Preview BuildPreview(const std::string& name, engine::Node* parent, engine::Vec2 pictureSize, engine::Node* interface,
+                     ResetBody* reset) {
     Preview preview;
     auto* root = ui::Stretched(name, parent);
     preview.root = root->GetNode();
@@ -120,12 +120,12 @@ Preview BuildPreview(const std::string& name, engine::Node* parent, engine::Vec2
     // The preview's close action waits on the back stack, so the back key closes it too.
     auto* back = close->GetNode()->AddComponent<app::ReturnButton>();
     back->disObject = interface;
-    back->resetBody = [] {
+    // The doll and the banner come back with the dressing view's own reset.
+    back->resetBody = [reset = engine::Ref<ResetBody>(reset)] {
         jietu* capture = jietu::_instance.Get();
-        if (capture == nullptr) return;
-        if (capture->BodyBG) capture->BodyBG->SetActive(false);
-        if (capture->TouBG) capture->TouBG->SetActive(false);
-        if (capture->Body) capture->Body->SetLocalPosition(kDollHome);
+        if (capture != nullptr && capture->BodyBG) capture->BodyBG->SetActive(false);
+        if (capture != nullptr && capture->TouBG) capture->TouBG->SetActive(false);
+        if (reset) reset->ResetBodyPos();
     };
     preview.root->SetActive(false);
     return preview;
@@ -179,8 +179,10 @@ void LooksBuilder::Build(const Parts& parts) {
     capture->bg = flash;
     capture->Body = parts.doll;
     capture->DisUI = parts.interface;
-    const Preview body = BuildPreview("BodyBG", parts.front, {540, 960}, parts.interface);
-    const Preview head = BuildPreview("TouBG", parts.front, {760, 760}, parts.interface);
+    engine::Node* resetNode = parts.wardrobe->GetNode()->FindChild("ResetBody");
+    ResetBody* reset = resetNode ? resetNode->GetComponent<ResetBody>() : nullptr;
+    const Preview body = BuildPreview("BodyBG", parts.front, {540, 960}, parts.interface, reset);
+    const Preview head = BuildPreview("TouBG", parts.front, {760, 760}, parts.interface, reset);
     capture->BodyBG = body.root;
     capture->TouBG = head.root;
     capture->BodyRawImage = body.picture;
@@ -195,6 +197,19 @@ void LooksBuilder::Build(const Parts& parts) {
 
     BuildPhotoButton("BodyPhoto", kBodyPhotoX, "UI/Looks/photo_body", CameraType::Body, nullptr, parts);
     BuildPhotoButton("HeadPhoto", kHeadPhotoX, "UI/Looks/photo_head", CameraType::Head, HeadCamera(), parts);
+}
+
+}  // namespace dressup
+
+namespace dressup {
+
+void LooksBuilder::BuildRoomPhotoButton(engine::Node* parent, engine::Node* roomInterface, engine::Vec2 anchor,
+                                        engine::Vec2 position) {
+    auto* rect = ui::Placed("RoomPhoto", parent, anchor, position, {120, 120});
+    ui::MakeButton(ui::Picture(rect, ui::Art("UI/Looks/photo_room")));
+    auto* item = rect->GetNode()->AddComponent<JieTuItem>();
+    item->cameraType = CameraType::Room;
+    item->BodyDisUI = roomInterface;
 }
 
 }  // namespace dressup

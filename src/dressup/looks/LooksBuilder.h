@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/core/Math.h"
+
 namespace engine {
 class Node;
 class RectTransform;
@@ -26,6 +28,10 @@ public:
         engine::Node* doll = nullptr;
     };
     static void Build(const Parts& parts);
+    // The room's photo button ("RoomPhoto") on `parent`, centred `position` from its point
+    // `anchor`; `roomInterface` is hidden while the photo is taken.
+    static void BuildRoomPhotoButton(engine::Node* parent, engine::Node* roomInterface, engine::Vec2 anchor,
+                                     engine::Vec2 position);
 };
 
 }  // namespace dressup

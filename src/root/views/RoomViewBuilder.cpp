@@ -5,6 +5,7 @@
 #include "app/views/RoomBackButton.h"
 #include "app/views/UiBuild.h"
 #include "app/views/ViewPositionHelp.h"
+#include "dressup/looks/LooksBuilder.h"
 #include "dressup/room/BGCtr.h"
 #include "dressup/room/ClearRoom.h"
 #include "dressup/room/MyRayCast.h"
@@ -130,6 +131,7 @@ RoomViewBuilder::Result RoomViewBuilder::Build(engine::Node* views, float viewWi
     auto* clear = ui::Placed("ClearRoom", grids, {0, 0.3f}, {90, 90}, {120, 120});
     ui::MakeButton(ui::Picture(clear, ui::Art("UI/Static/button")));
     clear->GetNode()->AddComponent<dressup::ClearRoom>();
+    dressup::LooksBuilder::BuildRoomPhotoButton(grids, grids, {0, 0.3f}, {230, 90});
 
     auto* saves = ui::Spanned("SaveItemRect", grids, {1, 0.3f}, {1, 1}, {-190, 30}, {-20, -230});
     ui::Decoration(ui::Stretched("Frame", saves->GetNode()), ui::Art("UI/Static/panel"), ui::Translucent(ui::kWhite, 0.85f));

@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "dressup/looks/LooksFixture.h"
+#include "dressup/looks/JieTuItem.h"
 #include "dressup/looks/SharePic.h"
 #include "dressup/looks/jietu.h"
 #include "platform/device/DesktopOpener.h"
@@ -80,6 +81,19 @@ TEST_F(CaptureTest, PhotosAreTimeNamedPreviewedSharedAndNeverReplaceEachOther) {
     EXPECT_FALSE(dressup::jietu::_instance->BodyBG->ActiveSelf()) << "the back key closes the preview";
     EXPECT_TRUE(engine::SceneManager::Find(std::string(kView) + "WardrobeCanvas")->ActiveSelf());
     EXPECT_EQ(dressup::PlayerManager::Instance->PlayerTransform->LocalPosition(), (engine::Vec3{0, 250, 0}));
+}
+
+TEST_F(CaptureTest, TheRoomsPhotoIsSavedWithoutItsButtonsAndTheButtonsComeBack) {
+    Play();
+    Tap(std::string("ViewCanvas/Views/StartView/StartContent/roomButton"), 60);
+    const engine::Vec3 doll = dressup::PlayerManager::Instance->PlayerTransform->LocalPosition();
+    Tap(std::string("ViewCanvas/Views/RoomView/RoomCanvas/RoomPhoto"), 5);
+    auto photo = engine::Texture::LoadFile(dressup::DataManager::Instance().currentScreenPath);
+    ASSERT_NE(photo, nullptr);
+    EXPECT_EQ(photo->Height(), 960);
+    EXPECT_TRUE(engine::SceneManager::Find("ViewCanvas/Views/RoomView/RoomCanvas")->ActiveSelf());
+    EXPECT_EQ(TipShown(), app::TextManager::Instance()(dressup::JieTuItem::kSavedToAlbumText));
+    EXPECT_EQ(dressup::PlayerManager::Instance->PlayerTransform->LocalPosition(), doll) << "the doll stays where she was";
 }
 
 TEST_F(CaptureTest, APhotoThatCannotBeWrittenIsReportedAndShowsNoPreview) {

@@ -83,6 +83,15 @@ TEST_F(SavedLooksTest, ASavedLookComesBackWithItsPictureAfterTheDollWasCleared) 
     Step(5);
     EXPECT_EQ(WornIds(), look);
     EXPECT_EQ(HairMask(), tint);
+
+    // Saving again replaces the slot's picture.
+    TapSwatch(2);
+    Save();
+    Step(10);
+    auto replaced = engine::Texture::LoadFile(picture);
+    ASSERT_NE(replaced, nullptr);
+    EXPECT_NE(replaced->PixelAt(270, 200), saved->PixelAt(270, 200)) << "the hair has its new colour";
+    EXPECT_EQ(std::distance(fs::directory_iterator(DataFolder() / "BodyPng"), fs::directory_iterator{}), 1);
 }
 
 TEST_F(SavedLooksTest, SelectingAnEmptySlotLeavesNothingOfThePreviousLook) {
