@@ -29,6 +29,7 @@ namespace dressup {
 namespace {
 
 constexpr float kShowAgainSeconds = 0.3f;
+constexpr int kMiniatureShrink = 3;
 
 engine::Node* MainDoll() {
     PlayerManager* manager = PlayerManager::Instance.Get();
@@ -176,12 +177,15 @@ void SaveItem::RefreshMiniature() {
     engine::Camera* camera = dollCamera.Get();
     engine::RawImage* shown = miniature.Get();
     engine::Node* doll = TargetRenderTextureTransform.Get();
-    if (camera == nullptr || shown == nullptr || doll == nullptr) return;
+    // A locked slot shows its lock, not its doll.
+    if (camera == nullptr || shown == nullptr || doll == nullptr || GetState()) return;
     // The slot dolls are drawn only while their group shows; it shows for this one picture.
     engine::Node* group = doll->Parent() ? doll->Parent()->Parent() : nullptr;
     const bool wasShown = group == nullptr || group->ActiveSelf();
     if (!wasShown) group->SetActive(true);
-    auto picture = engine::Capture::RenderCamera(*camera, engine::Screen::width, engine::Screen::height);
+    // A third of the screen is plenty for a card in the strip.
+    auto picture = engine::Capture::RenderCamera(*camera, std::max(1, engine::Screen::width / kMiniatureShrink),
+                                                 std::max(1, engine::Screen::height / kMiniatureShrink));
     if (!wasShown) group->SetActive(false);
     if (!picture) return;
     // The card shows the middle of the screen-shaped picture, where the doll stands.

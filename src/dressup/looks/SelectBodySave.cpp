@@ -27,6 +27,9 @@ void SelectBodySave::Start() {
         AllSave[index]->SetSprite(noSelectSprite);
         engine::Node* slot = AllSave[index]->GetNode()->Parent();
         if (slot != nullptr && slot->ChildCount() > 1) slot->GetChild(1)->SetActive(true);
+        // Its miniature, in case the slot started before it was known to be open.
+        if (auto* item = slot ? slot->GetComponent<SaveItem>() : nullptr; item && item->miniature && !item->miniature->texture)
+            item->RefreshMiniature();
     }
     Invoke(kFirstSelectSeconds, [this] { Init(); });
 }

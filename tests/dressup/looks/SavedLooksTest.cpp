@@ -42,6 +42,7 @@ TEST_F(SavedLooksTest, SlotsUnlockOneAfterAnotherThroughVideos) {
     Play();
     Step(10);
     EXPECT_FALSE(Slot(3)->GetState());
+    EXPECT_NE(Slot(3)->miniature->texture, nullptr) << "an open slot without a look shows the plain doll";
     EXPECT_TRUE(Slot(4)->GetState());
 }
 
@@ -73,7 +74,7 @@ TEST_F(SavedLooksTest, ASavedLookComesBackWithItsPictureAfterTheDollWasCleared) 
     EXPECT_FLOAT_EQ(engine::PlayerPrefs::GetFloat("SaveBodyLineY2"), 1000);
     auto* miniature = Slot(2)->miniature.Get();
     ASSERT_NE(miniature->texture, nullptr);
-    EXPECT_EQ(miniature->texture->PixelAt(270, 480), saved->PixelAt(270, 480)) << "slot 2 shows the saved doll";
+    EXPECT_EQ(miniature->texture->PixelAt(90, 160), saved->PixelAt(270, 480)) << "slot 2 shows the saved doll";
     EXPECT_EQ(WornIds(), look);
 
     Clear();
