@@ -87,6 +87,21 @@ void PUX_ItemManger::Layout() {
     rect->SetAnchors({0, 0}, {1, 1});
     rect->SetOffsetMax({0, top});
     rect->SetOffsetMin({0, bottom});
+    if (PUX_DataManager::Instance().GameData().IsGuide()) return;
+    engine::Node* grand = GetNode()->Parent() != nullptr ? GetNode()->Parent()->Parent() : nullptr;
+    engine::Node* guideCat = grand != nullptr ? grand->Find("UI/GuideBall") : nullptr;
+    auto* guideRect = guideCat != nullptr ? guideCat->GetComponent<engine::RectTransform>() : nullptr;
+    if (guideRect == nullptr) return;
+    float guideTop = -942, guideBottom = 340;
+    if (r < 0.5f) {
+        guideTop = -1052;
+        guideBottom = 259;
+    } else if (r == 0.5f) {
+        guideTop = -1066;
+        guideBottom = 383.3f;
+    }
+    guideRect->SetOffsetMax({0, guideTop});
+    guideRect->SetOffsetMin({0, guideBottom});
 }
 
 void PUX_ItemManger::Unlock(int level) {

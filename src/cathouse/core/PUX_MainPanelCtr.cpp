@@ -68,6 +68,12 @@ void PUX_MainPanelCtr::Awake() {
     if (engine::Node* group = GetNode()->Find("UI/StartButton"))
         for (int i = 0; i < group->ChildCount(); ++i) starts.push_back(group->GetChild(i));
     if (!starts.empty()) startSlide = Tool::instance().LeftToRight(starts, -427.3f, 0.3f, engine::Ease::InSine);
+    Set = GetNode()->Find("UI/DownButtonList/SkinButton");
+    GameBtn = GetNode()->Find("UI/DownButtonList/GameButton");
+    ClassicBtn = GetNode()->Find("UI/StartButton/Button (1)");
+    Btn = ClassicBtn;
+    guideImage1 = makeImage;
+    guideImage2_ = GetNode()->Find("UI/GuideBall/Ball");
     catAir = std::make_unique<CatAir>(GetNode()->Find("UI/CatAir"));
     catAir->Restart();
 }
@@ -101,6 +107,18 @@ void PUX_MainPanelCtr::EnergyStart() {
     Game().SetPower(Game().Power() - 1);
     if (!Game().IsGuide()) services::AnalyticsEvents::Events(services::EventTypeId::isGuideFinedsh);
     Game().SetIsGuide(true);
+}
+
+engine::Node* PUX_MainPanelCtr::GuideImage2() {
+    engine::Node* ball = guideImage2_.Get();
+    if (ball == nullptr || guideImage2Placed_) return ball;
+    engine::Node* board = GetNode()->Find("UI/PUXSpace");
+    engine::Node* cell = board != nullptr && board->ChildCount() > 1 ? board->GetChild(1)->FindChild("Cell(Clone)") : nullptr;
+    if (cell != nullptr) {
+        ball->SetPosition(cell->Position());
+        guideImage2Placed_ = true;
+    }
+    return ball;
 }
 
 void PUX_MainPanelCtr::OpenAirDrop() {

@@ -32,6 +32,9 @@ public:
     int previousLevel = 0;
     int repeatCount = 0;
     std::unique_ptr<CatAir> catAir;
+    // What the first-run guide points at.
+    engine::Ref<engine::Node> Set, GameBtn, ClassicBtn, Btn;
+    engine::Ref<engine::Image> guideImage1;
     // The start buttons' slide, built paused.
     engine::Sequence startSlide;
 
@@ -53,8 +56,12 @@ public:
     // Leaves for the dress-up game; the guide counts as finished then.
     void LeaveForDressUp();
     void OpenAirDrop();
+    // The guide's cat picture over the board's second cell, placed there on first use.
+    engine::Node* GuideImage2();
 
 private:
+    engine::Ref<engine::Node> guideImage2_;
+    bool guideImage2Placed_ = false;
     void Wire(const std::string& path, std::function<void()> action);
 };
 

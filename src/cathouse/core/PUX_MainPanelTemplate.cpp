@@ -188,6 +188,10 @@ engine::Node* BuildMainPanel(engine::Node* parent) {
     BuildBottom(uiNode, controller);
     // Where flying currency bursts out: the middle of the board.
     ui::Placed("Spawn", uiNode, {0.5f, 0.5f}, {0, 60}, {10, 10});
+    // The guide's cat, shown only by the first-run guide.
+    auto* guide = ui::Spanned("GuideBall", uiNode, {0, 0}, {1, 1}, {0, 340}, {0, -942});
+    ui::Decoration(ui::Box("Ball", guide->GetNode(), {234, 216}), nullptr);
+    guide->GetNode()->SetActive(false);
     // The test panel's button is left out of the player's screen.
     PillButton(uiNode, "GM", {1, 1}, {-90, -300}, {140, 80})->SetActive(false);
 

@@ -129,6 +129,9 @@ TEST_F(MainPanelTest, TheGuideRunsOnlyOnTheFirstVisitAndStartsWithOnePurchase) {
     Enter();
     EXPECT_FALSE(Game().IsGuide());
     EXPECT_EQ(BoardLevels()[0], 1) << "the guide's first purchase";
+    const engine::Vec3 secondCell = PUX_Cat::PUX_ItemManger::_instance->cells[1]->FindChild("Cell(Clone)")->Position();
+    EXPECT_EQ(Controller().GuideImage2()->Position().x, secondCell.x) << "the guide's cat over the second cell";
+    EXPECT_EQ(Controller().GuideImage2()->Position().y, secondCell.y);
     Quit();
     Enter();
     EXPECT_TRUE(Game().IsGuide());
