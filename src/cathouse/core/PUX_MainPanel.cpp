@@ -80,7 +80,7 @@ void PUX_MainPanel::Create() {
     wire("UI/Diamond/Button", &PUX_MainPanel::DiamondVideo);
     if (engine::Node* menu = GetNode()->Find("UI/Menu")) menu->SetSiblingIndex(1);
     if (engine::Node* dot = GetNode()->Find("UI/Menu/BG/LeftButton/red")) {
-        Tool::instance().ScaleLoopWarn(dot, 1.15f, 0.3f, -1).SetLoops(-1, engine::LoopType::Yoyo);
+        Tool::instance().ScaleLoopWarn(dot, 1.15f, 0.3f, 1).SetLoops(-1, engine::LoopType::Yoyo);
     }
 }
 
@@ -168,7 +168,11 @@ void PUX_MainPanel::OnFiveMuti(int seconds) {
         coinRainReady = false;
         if (AudioCtr::_instance) {
             coinRainSound = AudioCtr::_instance->PlayAudioEffect("CoinRain", 0.04f);
-            if (coinRainSound) coinRainSound->loop = true;
+            // Looping is read when a sound starts, so the rain's sound starts again as a loop.
+            if (coinRainSound) {
+                coinRainSound->loop = true;
+                coinRainSound->Play();
+            }
         }
         engine::Node* rain = pool.CreateObject(kCoinRain, "Effects/" + std::string(kCoinRain), GetNode()->Find("UI"));
         if (rain == nullptr) return;
@@ -206,35 +210,25 @@ void PUX_MainPanel::OnFiveMuti(int seconds) {
 void PUX_MainPanel::ToggleMenu() {
     engine::Node* menu = GetNode()->Find("UI/Menu");
     engine::Node* card = GetNode()->Find("UI/Menu/BG");
-    engine::Node* air = GetNode()->Find("UI/CatAir");
     if (menu == nullptr || card == nullptr) return;
-    auto* blocker = menu->GetComponent<engine::Image>();
+    engine::Node* air = GetNode()->Find("UI/CatAir");
     auto* airCanvas = air != nullptr ? air->GetComponent<engine::Canvas>() : nullptr;
-    // The carrier flies above the closed menu's tab and below the open menu.
-    if (menuOpen) {
-        menu->SetSiblingIndex(1);
-        engine::Tweens::To<float>(
-            card, [card] { return card->GetComponent<engine::RectTransform>()->AnchoredPosition().x; },
-            [card](float x) {
-                auto* rect = card->GetComponent<engine::RectTransform>();
-                rect->SetAnchoredPosition({x, rect->AnchoredPosition().y});
-            },
-            -294.0f, 0.2f);
-        if (blocker) blocker->SetEnabled(false);
-        if (airCanvas) airCanvas->sortingOrder = 14;
-    } else {
+    const bool opening = !menuOpen;
+    if (opening)
         menu->SetAsLastSibling();
-        engine::Tweens::To<float>(
-            card, [card] { return card->GetComponent<engine::RectTransform>()->AnchoredPosition().x; },
-            [card](float x) {
-                auto* rect = card->GetComponent<engine::RectTransform>();
-                rect->SetAnchoredPosition({x, rect->AnchoredPosition().y});
-            },
-            294.0f, 0.2f);
-        if (blocker) blocker->SetEnabled(true);
-        if (airCanvas) airCanvas->sortingOrder = 12;
-    }
-    menuOpen = !menuOpen;
+    else
+        menu->SetSiblingIndex(1);
+    engine::Tweens::To<float>(
+        card, [card] { return card->GetComponent<engine::RectTransform>()->AnchoredPosition().x; },
+        [card](float x) {
+            auto* rect = card->GetComponent<engine::RectTransform>();
+            rect->SetAnchoredPosition({x, rect->AnchoredPosition().y});
+        },
+        opening ? 294.0f : -294.0f, 0.2f);
+    if (auto* blocker = menu->GetComponent<engine::Image>()) blocker->SetEnabled(opening);
+    // The carrier flies above the closed menu's tab and below the open menu.
+    if (airCanvas) airCanvas->sortingOrder = opening ? 12 : 14;
+    menuOpen = opening;
 }
 
 void PUX_MainPanel::DiamondVideo() {
