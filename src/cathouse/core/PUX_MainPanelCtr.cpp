@@ -1,19 +1,19 @@
 #include "cathouse/core/PUX_MainPanelCtr.h"
 
 #include "cathouse/core/EventCenter.h"
-#include "cathouse/core/PUX_FrontCanvas.h"
-#include "cathouse/core/PUX_GameManager.h"
-#include "cathouse/core/PUX_MainPanelButtons.h"
-#include "cathouse/core/PanelController.h"
-#include "cathouse/core/Tool.h"
-#include "services/AnalyticsEvents.h"
 #include "cathouse/core/PUX_AssetManager.h"
 #include "cathouse/core/PUX_Const.h"
 #include "cathouse/core/PUX_DataManager.h"
 #include "cathouse/core/PUX_Extension.h"
+#include "cathouse/core/PUX_FrontCanvas.h"
+#include "cathouse/core/PUX_GameManager.h"
 #include "cathouse/core/PUX_Item.h"
 #include "cathouse/core/PUX_ItemManger.h"
+#include "cathouse/core/PUX_MainPanelButtons.h"
 #include "cathouse/core/PUX_StoreCubeItem.h"
+#include "cathouse/core/PanelController.h"
+#include "cathouse/core/Tool.h"
+#include "services/AnalyticsEvents.h"
 
 namespace PUX_Cat {
 namespace {
