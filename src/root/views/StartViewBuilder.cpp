@@ -8,6 +8,7 @@
 #include "dressup/economy/CoinUI.h"
 #include "dressup/economy/OpenContactBtn.h"
 #include "dressup/wardrobe/ClearDressupData.h"
+#include "dressup/wardrobe/Tools.h"
 #include "platform/world/AudioSource.h"
 
 namespace app {
@@ -104,6 +105,8 @@ StartGameView* StartViewBuilder::Build(engine::Node* views, StartSceneParts& par
     view->dressUpBtn = view->StartImage->GetComponent<engine::Button>();
     view->RoomImage = PillButton("roomButton", content->GetNode(), 0, 100102, parts);
     view->roomButton = view->RoomImage->GetComponent<engine::Button>();
+    // Entering the room is reported once.
+    view->roomButton->onClick.Connect([] { dressup::Tools::OnClickRoom(); });
     view->ShopImage = PillButton("shopButton", content->GetNode(), -kColumnSpacing, 100103, parts);
     view->ShopImage->GetNode()->AddComponent<OpenStoreButton>();
     view->CatButton = CatHouseButton(content->GetNode(), *view, parts);

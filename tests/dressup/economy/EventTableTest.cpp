@@ -7,6 +7,7 @@
 #include "dressup/economy/AdsTipWindow.h"
 #include "dressup/economy/SignInFixture.h"
 #include "dressup/wardrobe/TaoItem.h"
+#include "platform/device/DesktopOpener.h"
 #include "platform/sdk/Analytics.h"
 #include "platform/sdk/EventLog.h"
 
@@ -20,6 +21,13 @@ using nlohmann::json;
 // Parts give them: a scripted session compared line by line against the table.
 class EventTableTest : public SignInFixture {
 protected:
+    static constexpr const char* kStart = "ViewCanvas/Views/StartView/StartContent/";
+    static constexpr const char* kPhotos = "ViewCanvas/Views/DressView/PhotoCanvas/";
+
+    // A shared photo goes to no desktop program.
+    EventTableTest() { engine::DesktopOpener::SetProgram("/nonexistent/opener"); }
+    ~EventTableTest() override { engine::DesktopOpener::SetProgram(std::nullopt); }
+
     static std::vector<json> Logged() {
         std::vector<json> events;
         for (const auto& event : engine::EventLog::Events()) events.push_back(event.ToJson());
@@ -50,7 +58,7 @@ TEST_F(EventTableTest, AScriptedSessionSendsTheEventsOfTheTables) {
     WatchTheOfferedVideo();
     PressBack();
     PressBack();
-    Tap(std::string("ViewCanvas/Views/StartView/StartContent/shopButton"));
+    Tap(std::string(kStart) + "shopButton");
     for (const auto& card : dressup::ItemFactory::Instance().TaoItems) {
         if (!card || card->myTaoJsonObject->packageId != 2) continue;
         Tap(card->button->GetNode());
@@ -58,10 +66,27 @@ TEST_F(EventTableTest, AScriptedSessionSendsTheEventsOfTheTables) {
     }
     PressBack();
     PressBack();
+    // The room visited; a look saved, a head and a body photo, the body photo shared, a second
+    // look slot won.
+    Tap(std::string(kStart) + "roomButton");
+    Seconds(1);
+    PressBack();
+    Tap(std::string(kStart) + "dressUpBtn");
+    Seconds(2.5f);
+    Tap(std::string(kWardrobe) + "SaveButton", 10);
+    Tap(std::string(kWardrobe) + "HeadPhoto", 5);
+    Tap(std::string(kPhotos) + "TouBG/CloseButton", 5);
+    Tap(std::string(kWardrobe) + "BodyPhoto", 5);
+    Tap(std::string(kPhotos) + "BodyBG/ShareButton", 5);
+    Tap(std::string(kPhotos) + "BodyBG/CloseButton", 5);
+    Tap(engine::SceneManager::Find("SaveItem2")->FindChild("State"), 10);
+    WatchTheOfferedVideo();
+    PressBack();
+    PressBack();
     // A minute and a half later: the first play-time level, and an interstitial chance on the
     // next visit to the store.
     Seconds(95);
-    Tap(std::string("ViewCanvas/Views/StartView/StartContent/shopButton"));
+    Tap(std::string(kStart) + "shopButton");
 
     const std::vector<json> firstLaunch = {
         Event("analytics", "app_start"),
@@ -75,6 +100,13 @@ TEST_F(EventTableTest, AScriptedSessionSendsTheEventsOfTheTables) {
         Event("analytics", "sanjian", {{"sanjian_shangyi", "8_1205"}}),
         Event("attribution", "rewardAdsPersonalValue", {{"imputedValue", "0.02"}}),
         Event("analytics", "taozhuang", {{"taozhuang", "2"}}),
+        Event("sink", "Remain_Room"),
+        Event("sink", "Remain_Save_Body"),
+        Event("sink", "Remain_St_Head"),
+        Event("sink", "Remain_St_Body"),
+        Event("sink", "Remain_Share"),
+        Event("attribution", "rewardAdsPersonalValue", {{"imputedValue", "0.03"}}),
+        Event("analytics", "sanjian", {{"SaveItem", "2"}}),
         Event("attribution", "af_level_achieved", {{"af_level", "1"}}),
         Event("attribution", "time_level_1", {{"up", "1"}}),
         Event("attribution", "IntersdAdsPersonalValue", {{"imputedValue", "0.01"}}),
