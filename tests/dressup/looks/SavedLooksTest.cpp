@@ -135,6 +135,12 @@ TEST_F(SavedLooksTest, TheMainDollWearsSlotOneAfterStartAndTheLastLookAfterARest
     OpenDressingView();
     EXPECT_EQ(WornIds(), worn);
     EXPECT_EQ(HairMask(), tint);
+
+    // A damaged kept look is no look: she wears slot 1 again.
+    Quit();
+    std::ofstream(DataFolder() / dressup::CurrentLook::kFile) << "[{\"dressupID\":";
+    OpenDressingView();
+    EXPECT_EQ(WornIds(), slotOne);
 }
 
 TEST_F(SavedLooksTest, TheLookComesBackAfterATripToTheCatHouse) {
