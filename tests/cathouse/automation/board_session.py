@@ -1,0 +1,79 @@
+"""The cat house played headless through the automation driver: two cats bought with the make
+button merge when one is dragged onto the other, the coins grow by three seconds of income every
+three seconds, and a restart rebuilds the same board."""
+
+import argparse
+import os
+import sys
+import tempfile
+
+sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "..", "soak"))
+from game import Game  # noqa: E402
+
+MAIN = "PUX_GameManager/MainPanel/UI/"
+BOARD = MAIN + "PUXSpace/"
+
+
+def levels(game):
+    return [game.request("prefs", key="PUX_BallLv%d" % i, type="int")["value"] for i in range(4)]
+
+
+def coins(game):
+    return int(game.request("prefs", key="PUX_Coin", type="string")["value"])
+
+
+def centre(game, path):
+    rect = game.request("find", path=path)["rect"]
+    return [rect["x"] + rect["width"] / 2, rect["y"] + rect["height"] / 2]
+
+
+def enter(program, data):
+    game = Game(program, data, extra=["--language", "en"])
+    game.request("step", frames=200)
+    game.request("click", path=game.request("find", name="CatButton")["path"])
+    game.request("step", frames=150)
+    assert game.request("scene")["name"] == "PUX"
+    return game
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--game", required=True)
+    args = parser.parse_args()
+    with tempfile.TemporaryDirectory(prefix="dresscat-board-") as data:
+        game = enter(args.game, data)
+        # The first visit's guide buys one cat; the make button buys the second.
+        game.request("click", path=MAIN + "DownButtonList/MakeButton")
+        game.request("step", frames=10)
+        assert levels(game) == [1, 1, -1, -1], levels(game)
+        game.request("drag", **{"from": centre(game, BOARD + "Cell0/Item/Ball"),
+                                "to": centre(game, BOARD + "Cell1/Item/Ball"), "frames": 8})
+        game.request("step", frames=40)
+        assert levels(game) == [-1, 2, -1, -1], levels(game)
+
+        # The shown income is worked out again at each addition.
+        game.request("step", frames=180)
+        per_second = int(game.request("find", path=MAIN + "Coin/SecCoin")["text"].removesuffix("/s"))
+        assert per_second > 0
+        # Nine seconds in one-second steps: three additions, each of three seconds' income.
+        before = coins(game)
+        gains = []
+        for _ in range(9):
+            game.request("step", frames=60, dt=1 / 60)
+            after = coins(game)
+            if after != before:
+                gains.append(after - before)
+            before = after
+        assert gains == [3 * per_second] * 3, (gains, per_second)
+        game.request("quit")
+        game.process.wait()
+
+        game = enter(args.game, data)
+        assert levels(game) == [-1, 2, -1, -1], levels(game)
+        game.request("quit")
+        game.process.wait()
+    print("bought, merged, earned three seconds of income every three seconds, rebuilt after a restart")
+
+
+if __name__ == "__main__":
+    main()
