@@ -23,7 +23,7 @@ protected:
     static constexpr const char* kOpenButton = "ViewCanvas/Views/StartView/StartContent/QiandaoRegister";
     static constexpr std::chrono::hours kUtcOffset{8};
 
-    SignInFixture() {
+    SignInFixture() : savedOptions_(dressup::NetQiandao::timeOptions) {
         clock_ = std::make_shared<engine::FakeWallClock>(std::chrono::sys_days{}, kUtcOffset);
         engine::WallClock::Set(clock_);
         dressup::NetQiandao::timeUrl = server.Url();
@@ -33,7 +33,7 @@ protected:
         Quit();
         engine::WallClock::Set(nullptr);
         dressup::NetQiandao::timeUrl = services::BuildSettings::NetworkTimeUrl;
-        dressup::NetQiandao::timeOptions = {};
+        dressup::NetQiandao::timeOptions = savedOptions_;
     }
 
     // A local moment of the device's time zone as a wall-clock moment.
@@ -71,6 +71,9 @@ protected:
 
     TimeServer server;
     std::shared_ptr<engine::FakeWallClock> clock_;
+
+private:
+    engine::HttpOptions savedOptions_;
 };
 
 }  // namespace dressuptest
