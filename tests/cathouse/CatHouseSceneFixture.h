@@ -17,6 +17,7 @@
 #include "platform/core/App.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/WallClock.h"
+#include "platform/device/AdsMode.h"
 #include "platform/io/DataFolder.h"
 #include "platform/io/PlayerPrefs.h"
 #include "platform/io/Resources.h"
@@ -57,7 +58,8 @@ protected:
         engine::LaunchOptions options;
         options.screenWidth = width;
         options.screenHeight = height;
-        options.language = engine::SystemLanguage::English;
+        options.language = deviceLanguage;
+        options.ads = adsMode;
         ASSERT_TRUE(LaunchGame(options, "PUX"));
         Step(frames);
     }
@@ -103,6 +105,10 @@ protected:
 
     std::shared_ptr<engine::FakeWallClock> clock;
     bool firstVisit = false;
+    // Whether the test-ad service has a video ready: always, never, or every other time.
+    engine::AdsMode adsMode = engine::AdsMode::Always;
+    // The device's language at the next start.
+    engine::SystemLanguage deviceLanguage = engine::SystemLanguage::English;
 };
 
 }  // namespace cathousetest

@@ -11,6 +11,7 @@
 #include "cathouse/core/PUX_MainPanelTemplate.h"
 #include "cathouse/features/DailyTemplates.h"
 #include "cathouse/features/PanelShells.h"
+#include "cathouse/features/TimePanelTemplates.h"
 #include "platform/core/Node.h"
 #include "platform/io/Templates.h"
 #include "platform/render/Screen.h"
@@ -28,6 +29,7 @@ void RegisterCatHouseTemplates() {
     // The store replaces its plain dialog.
     RegisterStoreTemplates();
     RegisterDailyTemplates();
+    RegisterTimePanelTemplates();
 }
 
 void BuildPUXScene() {

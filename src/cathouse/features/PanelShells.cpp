@@ -6,7 +6,6 @@
 #include "cathouse/core/PUX_Const.h"
 #include "cathouse/core/PUX_Look.h"
 #include "cathouse/core/PopPanelBuilder.h"
-#include "cathouse/features/OfflinePanel.h"
 #include "cathouse/features/SetPanel.h"
 #include "platform/io/Templates.h"
 #include "platform/ui/Canvas.h"
@@ -43,14 +42,6 @@ constexpr Shell kShells[] = {
 };
 
 int SortOf(int index) { return 20 + 10 * index; }
-
-engine::Node* BuildOffline(engine::Node* parent, const Shell& shell, int sort) {
-    auto* panel = PopPanelBuilder::Build<OfflinePanel>(parent, shell.name, shell.type, shell.title, sort, {900, 800});
-    engine::Node* card = PopPanelBuilder::Card(panel->GetNode())->GetNode();
-    panel->tipTxt = PopPanelBuilder::Line(card, "tipTxt", 120, 44);
-    panel->exitTimeText = PopPanelBuilder::Line(card, "ExitTime", -40, 52);
-    return panel->GetNode();
-}
 
 engine::Node* BuildSet(engine::Node* parent, const Shell& shell, int sort) {
     auto* panel = PopPanelBuilder::Build<SetPanel>(parent, shell.name, shell.type, shell.title, sort, {900, 900});
@@ -98,13 +89,21 @@ void RegisterShared() {
 
 }  // namespace
 
+int ShellSortingOrder(PUX_PanelType type) {
+    int index = 0;
+    for (const Shell& shell : kShells) {
+        if (shell.type == type) return SortOf(index);
+        ++index;
+    }
+    return SortOf(index);
+}
+
 void RegisterPanelShells() {
     RegisterShared();
     int index = 0;
     for (const Shell& shell : kShells) {
         const int sort = SortOf(index++);
         engine::Templates::Register(std::string("Prefabs/Panel/") + shell.name, [shell, sort](engine::Node* parent) {
-            if (shell.type == PUX_PanelType::Offline) return BuildOffline(parent, shell, sort);
             if (shell.type == PUX_PanelType::Set) return BuildSet(parent, shell, sort);
             return BuildPlain(parent, shell, sort);
         });

@@ -1,0 +1,63 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "cathouse/features/RewardPanelFixture.h"
+
+namespace cathousetest {
+namespace {
+
+using engine::SystemLanguage;
+using PUX_Cat::PUX_PanelType;
+
+// Every reward panel as a player sees it, in each language on a phone and a tablet. The pictures
+// are kept for a look; the checks are that each panel opened with its texts filled in.
+class RewardPanelsLookTest : public RewardPanelFixture {
+protected:
+    struct Shot {
+        const char* name;
+        // Opens the panel; answers the path of a text that must not be empty.
+        std::function<std::string()> open;
+    };
+};
+
+TEST_F(RewardPanelsLookTest, EveryRewardPanelInEveryLanguageOnAPhoneAndATablet) {
+    const std::pair<SystemLanguage, const char*> languages[] = {
+        {SystemLanguage::English, "en"}, {SystemLanguage::ChineseSimplified, "zh-Hans"},
+        {SystemLanguage::ChineseTraditional, "zh-Hant"}};
+    const std::pair<int, int> screens[] = {{540, 960}, {768, 1024}};
+    const Shot shots[] = {
+        {"offline",
+         [] { return std::string("PUX_GameManager/OfflinePanel/BG/tipTxt"); }},
+        {"speed",
+         [this] {
+             Game().SetSpeedTime(300);
+             Click("PUX_GameManager/MainPanel/UI/RightButtonList/SpeedDouble");
+             return std::string("PUX_GameManager/SpeedDoublePanel/BG/Text (1)");
+         }},
+    };
+    engine::PlayerPrefs::SetInt("PUX_BallLv0", 3);
+    for (const auto& [lang, tag] : languages) {
+        deviceLanguage = lang;
+        for (const auto& [width, height] : screens) {
+            for (const Shot& shot : shots) {
+                const std::string name = std::string(shot.name) + "-" + tag + "-" + std::to_string(width) + "x" +
+                                         std::to_string(height);
+                SCOPED_TRACE(name);
+                // Panels opened at start-up need their moment stored before the scene starts.
+                if (std::string(shot.name) == "offline") SeenSecondsAgo(3 * 3600);
+                Enter(30, width, height);
+                const std::string text = shot.open();
+                Step(40);
+                EXPECT_NE(TextOf(text), "");
+                EXPECT_TRUE(Screenshot("cathouse-reward-" + name + ".png"));
+                Quit();
+                engine::PlayerPrefs::DeleteKey("PUX_LastTime");
+            }
+        }
+    }
+}
+
+}  // namespace
+}  // namespace cathousetest
