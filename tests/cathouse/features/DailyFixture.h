@@ -42,6 +42,9 @@ protected:
     }
 
     void Open(PUX_Cat::PUX_PanelType type) {
+        // After time away the offline earnings come first, drawn over every other dialog: the
+        // player closes them before opening anything else.
+        if (!Stack().empty() && Stack().back() == PUX_Cat::PUX_PanelType::Offline) PressBack();
         PUX_Cat::PanelController::Instance().GotoPanel(type);
         Step(30);
     }
