@@ -150,6 +150,15 @@ std::vector<NamedSvg> RewardPainter::Sprites() const {
     out.push_back({"UI/Reward/light2", PictureOf(640, 640, Lights(true))});
     out.push_back({"UI/Reward/pointer", PictureOf(120, 160, Pointer())});
 
+    // Twinkles around a prize, leaving its middle clear.
+    Drawing blick;
+    for (const auto& [x, y, r] : {std::tuple{40.0, 52.0, 22.0}, {160.0, 36.0, 16.0}, {168.0, 150.0, 24.0},
+                                  {30.0, 160.0, 14.0}, {104.0, 14.0, 10.0}, {100.0, 186.0, 12.0}}) {
+        blick.Polygon(Star(x, y, r, r * 0.22, 4), Flat(Colour::Hex("fff6b0")));
+        blick.Circle(x, y, r * 0.3, Flat(kWhite, Tint::None, 0.9));
+    }
+    out.push_back({"UI/Reward/blick", PictureOf(200, 200, blick)});
+
     Drawing arrow;
     arrow.Polygon({{8, 30}, {56, 30}, {56, 8}, {112, 48}, {56, 88}, {56, 66}, {8, 66}}, Filled(Colour::Hex("7fcfae"), Tint::None, 4));
     out.push_back({"UI/Reward/arrow", PictureOf(120, 96, arrow)});

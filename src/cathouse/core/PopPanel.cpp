@@ -53,7 +53,12 @@ void PopPanel::CC_OnPanelExitToPre() {
     SetVisible(false);
     popIn_.PlayBackwards();
     OnHidden();
-    // The mask goes once the panel has faded; another dialog still open keeps it.
+    // A dialog still open below takes the dim at once, so it can be tapped while this one fades;
+    // with none the dim goes once this panel has faded.
+    if (auto* below = dynamic_cast<PopPanel*>(PanelController::Instance().Top()); below != nullptr && below->shown_ && below->useMask) {
+        below->Mask(true);
+        return;
+    }
     engine::Ref<PopPanel> self(this);
     auto hideMask = [self] {
         if (!self || self->shown_ || PUX_DataManager::OnClose) return;

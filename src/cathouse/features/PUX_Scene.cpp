@@ -10,6 +10,7 @@
 #include "cathouse/core/PUX_StoreTemplates.h"
 #include "cathouse/core/PUX_MainPanelTemplate.h"
 #include "cathouse/features/DailyTemplates.h"
+#include "cathouse/features/LevelRewardTemplates.h"
 #include "cathouse/features/PanelShells.h"
 #include "cathouse/features/TimePanelTemplates.h"
 #include "platform/core/Node.h"
@@ -30,6 +31,7 @@ void RegisterCatHouseTemplates() {
     RegisterStoreTemplates();
     RegisterDailyTemplates();
     RegisterTimePanelTemplates();
+    RegisterLevelRewardTemplates();
 }
 
 void BuildPUXScene() {

@@ -81,7 +81,7 @@ void RegisterShared() {
     });
     engine::Templates::Register("Prefabs/Effects/BlickEffect", [](engine::Node* parent) {
         auto* rect = ui::Placed("BlickEffect", parent, {0.5f, 0.5f}, {0, 0}, {200, 200});
-        ui::Decoration(rect, nullptr, ui::kGlint);
+        ui::Decoration(rect, ui::Art("UI/Reward/blick"));
         rect->GetNode()->SetActive(false);
         return rect->GetNode();
     });

@@ -59,6 +59,25 @@ engine::Text* RewardLook::VideoMark(engine::Node* button, const std::string& nam
     return text;
 }
 
+engine::Node* RewardLook::Mark(engine::Node* button, const std::string& name, const std::string& sprite, float x,
+                              engine::Vec2 size) {
+    auto* mark = ui::Placed(name, button, {0, 0.5f}, {x, 4}, size);
+    ui::Decoration(mark, Art(sprite));
+    return mark->GetNode();
+}
+
+engine::Text* RewardLook::Chip(engine::Node* parent, const std::string& name, const std::string& sprite,
+                               engine::Vec2 position, engine::Vec2 size) {
+    auto* chip = ui::Box(name, parent, size, position);
+    ui::Decoration(chip, ui::Art("UI/Static/button"), engine::Color{1, 1, 1, 0.55f});
+    const float side = size.y * 0.8f;
+    ui::Decoration(ui::Placed("icon", chip->GetNode(), {0, 0.5f}, {side / 2 + 14, 2}, {side, side}), Art(sprite));
+    auto* words = ui::Spanned("Text", chip->GetNode(), {0, 0}, {1, 1}, {side + 20, 6}, {-16, -4});
+    engine::Text* text = ui::FittedLabel(words, static_cast<int>(size.y * 0.42f), PUX_Look::kInk);
+    text->font = PUX_Look::LanguageFont();
+    return text;
+}
+
 void RewardLook::PriceMark(engine::Node* button, const std::string& sprite, const std::string& amount) {
     auto* chip = ui::Placed("Price", button, {0, 0.5f}, {86, 4}, {120, 70});
     ui::Decoration(ui::Placed("icon", chip->GetNode(), {0, 0.5f}, {28, 0}, {56, 56}), Art(sprite));

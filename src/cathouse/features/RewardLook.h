@@ -31,6 +31,12 @@ public:
     static constexpr float kNoLabel = -1;
     // The video mark "name" at the left end of a button; its label goes beside it, as its child "Text".
     static engine::Text* VideoMark(engine::Node* button, const std::string& name, float buttonWidth);
+    // A picture "name" on a button, its centre `x` from the button's left end.
+    static engine::Node* Mark(engine::Node* button, const std::string& name, const std::string& sprite, float x,
+                              engine::Vec2 size);
+    // A chip "name": a picture and its amount "Text" beside it, on a soft light plate.
+    static engine::Text* Chip(engine::Node* parent, const std::string& name, const std::string& sprite,
+                              engine::Vec2 position, engine::Vec2 size);
     // A price chip at the left end of a button: the picture and the amount.
     static void PriceMark(engine::Node* button, const std::string& sprite, const std::string& amount);
 };

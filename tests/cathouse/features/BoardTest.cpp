@@ -60,6 +60,13 @@ protected:
         Step();
     }
 
+    // A new best cat opens its reward panel; the player closes it and the dim fades.
+    void SetBestCat(int level) {
+        Game().SetCubeMaxLv(level);
+        PressBack();
+        Step(40);
+    }
+
     std::vector<std::string> tips;
 };
 
@@ -80,7 +87,7 @@ TEST_F(BoardTest, DraggingMergesSwapsMovesAndSells) {
     ASSERT_TRUE(Board().CreateItem(3));
     ASSERT_TRUE(Board().CreateItem(5));
     EXPECT_EQ(Levels(), (std::vector<int>{3, 3, 5, -1}));
-    Game().SetCubeMaxLv(3);
+    SetBestCat(3);
 
     Drag(CellPath(0) + "/Item/Ball", CellPath(0) + "/Item/Ball");  // its own cell: nothing
     Drag(CellPath(0) + "/Item/Ball", CellPath(2) + "/Item/Ball");  // another level: swap
@@ -94,6 +101,8 @@ TEST_F(BoardTest, DraggingMergesSwapsMovesAndSells) {
     EXPECT_EQ(Game().CubeMaxLv(), 4);
     EXPECT_EQ(Game().GetAchieveLv(4), 1);
     EXPECT_EQ(Game().GetAchieveLv(10001), 1);
+    PressBack();  // the new best cat's reward panel
+    Step(40);
 
     Drag(CellPath(0) + "/Item/Ball", CellPath(3) + "/Cell(Clone)");  // an empty cell: move
     EXPECT_EQ(Levels(), (std::vector<int>{-1, -1, 4, 5}));
@@ -181,7 +190,7 @@ TEST_F(BoardTest, GiftBoxesHoldLevelsDrawnFromTheHighestCat) {
 }
 
 TEST_F(BoardTest, AFreedCellTakesAPendingHighBoxThatOpensByItself) {
-    Game().SetCubeMaxLv(25);
+    SetBestCat(25);
     for (int i = 0; i < 4; ++i) ASSERT_TRUE(Board().CreateItem(2));
     EXPECT_FALSE(Board().CreateItem(2));
     Game().SetHighAirOverFlow(1);

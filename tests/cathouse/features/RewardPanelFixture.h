@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "cathouse/CatHouseSceneFixture.h"
+#include "cathouse/core/PUX_Item.h"
 #include "cathouse/core/PUX_ItemManger.h"
 #include "cathouse/core/PUX_Tips.h"
 #include "platform/sdk/TestAdBackend.h"
@@ -34,6 +35,25 @@ protected:
     static PUX_Cat::PUX_GameData& Game() { return PUX_Cat::PUX_DataManager::Instance().GameData(); }
     static PUX_Cat::PUX_ItemManger& Board() { return *PUX_Cat::PUX_ItemManger::_instance; }
     static std::string Text(int number) { return PUX_Cat::PUX_DataManager::Instance().Text(number); }
+
+    static PUX_Cat::PUX_Item& Cell(int i) {
+        return *Board().cells[static_cast<std::size_t>(i)]->FindChild("Item")->GetComponent<PUX_Cat::PUX_Item>();
+    }
+    static std::string CatPath(int i) { return Board().cells[static_cast<std::size_t>(i)]->Path() + "/Item/Ball"; }
+
+    // A finger drag from one node's centre to another's, over a few frames.
+    void Drag(const std::string& from, const std::string& to) {
+        const engine::Vec2 a = ScreenCentreOf(from);
+        const engine::Vec2 b = ScreenCentreOf(to);
+        engine::Input::InjectPointerDown(a);
+        Step();
+        for (int k = 1; k <= 6; ++k) {
+            engine::Input::InjectPointerMove(a + (b - a) * (static_cast<float>(k) / 6));
+            Step();
+        }
+        engine::Input::InjectPointerUp(b);
+        Step();
+    }
 
     // The video plays to its end.
     void WatchVideo() {

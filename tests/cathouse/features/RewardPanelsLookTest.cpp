@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "cathouse/core/EventCenter.h"
 #include "cathouse/features/RewardPanelFixture.h"
 
 namespace cathousetest {
@@ -35,6 +36,22 @@ TEST_F(RewardPanelsLookTest, EveryRewardPanelInEveryLanguageOnAPhoneAndATablet) 
              Game().SetSpeedTime(300);
              Click("PUX_GameManager/MainPanel/UI/RightButtonList/SpeedDouble");
              return std::string("PUX_GameManager/SpeedDoublePanel/BG/Text (1)");
+         }},
+        {"levelup",
+         [] {
+             Game().SetLv(2);
+             return std::string("PUX_GameManager/LvUpRawardPanel/BG/function");
+         }},
+        {"newcat",
+         [] {
+             Game().SetCubeMaxLv(4);
+             return std::string("PUX_GameManager/NewCubeRawardPanel/BG/lvname");
+         }},
+        {"upgrade",
+         [] {
+             PUX_Cat::EventCenter::Broadcast<PUX_Cat::PUX_Item*>(PUX_Cat::EventType::OnCompound,
+                                                                 Board().ActiveList.back().Get());
+             return std::string("PUX_GameManager/CompoundPanel/BG/NextImage/Text");
          }},
     };
     engine::PlayerPrefs::SetInt("PUX_BallLv0", 3);
