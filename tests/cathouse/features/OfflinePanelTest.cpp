@@ -52,7 +52,8 @@ TEST_F(OfflinePanelTest, ThreeHoursAwayPayOnceOnClosingFourTimesForDiamondsAndTh
     EXPECT_EQ(Stack().back(), PUX_PanelType::Offline);
     Game().SetDiamond(10);
     Click(std::string(kPanel) + "GetButton");
-    Step(60);
+    EXPECT_EQ(Coins(), before + reward);  // the rest once the coins have flown in
+    Step(120);
     EXPECT_EQ(Game().Diamond(), 0);
     EXPECT_EQ(Coins(), before + reward * 4);
     EXPECT_EQ(Stack(), Types{PUX_PanelType::Main});
@@ -64,6 +65,7 @@ TEST_F(OfflinePanelTest, ThreeHoursAwayPayOnceOnClosingFourTimesForDiamondsAndTh
     EXPECT_EQ(Stack(), Types{PUX_PanelType::Main});
     EXPECT_EQ(Coins(), before + reward);
     WatchVideo();
+    Step(120);
     EXPECT_EQ(Coins(), before + reward * 3);
 
     // A video closed before its end pays only what closing the panel paid.

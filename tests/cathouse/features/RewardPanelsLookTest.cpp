@@ -34,7 +34,7 @@ TEST_F(RewardPanelsLookTest, EveryRewardPanelInEveryLanguageOnAPhoneAndATablet) 
         {"speed",
          [this] {
              Game().SetSpeedTime(300);
-             Click("PUX_GameManager/MainPanel/UI/RightButtonList/SpeedDouble");
+             Click("PUX_GameManager/MainPanel/UI/DownButtonList/MakeSpeed");
              return std::string("PUX_GameManager/SpeedDoublePanel/BG/Text (1)");
          }},
         {"levelup",

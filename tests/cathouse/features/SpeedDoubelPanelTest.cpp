@@ -13,7 +13,7 @@ constexpr const char* kPanel = "PUX_GameManager/SpeedDoublePanel/BG/";
 class SpeedDoubelPanelTest : public RewardPanelFixture {
 protected:
     void Open() {
-        Click("PUX_GameManager/MainPanel/UI/RightButtonList/SpeedDouble");
+        Click("PUX_GameManager/MainPanel/UI/DownButtonList/MakeSpeed");
         Step(30);
         ASSERT_EQ(Stack().back(), PUX_PanelType::SpeedDouble);
     }
