@@ -143,6 +143,8 @@ TEST_F(BoardTest, DuringTheFirstRunGuideCatsMergeAndMoveButTheTrashSellsNothing)
     Drag(CellPath(0) + "/Item/Ball", CellPath(1) + "/Item/Ball");
     Step(30);
     EXPECT_EQ(Levels(), (std::vector<int>{-1, 2, -1, 2}));
+    PressBack();  // the new best cat's reward panel
+    Step(40);
     // Every cat may be dragged again once a guided drag is over.
     Drag(CellPath(1) + "/Item/Ball", CellPath(3) + "/Item/Ball");
     Step(30);
