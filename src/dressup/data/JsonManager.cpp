@@ -15,6 +15,8 @@
 #include "dressup/data/RecordsJson.h"
 #include "dressup/room/BGCtr.h"
 #include "dressup/room/ClearRoom.h"
+#include "dressup/room/CurrentRoom.h"
+#include "dressup/room/RoomFileCheck.h"
 #include "dressup/wardrobe/ItemFactory.h"
 #include "dressup/wardrobe/PlayerManager.h"
 #include "platform/device/DeviceTools.h"
@@ -288,6 +290,7 @@ engine::Routine ShowSavedRoom(RoomList room) {
     manager = PlayerManager::Instance.Get();
     if (manager == nullptr) co_return;
     for (const auto& record : room) manager->RoomChangeImage(record);
+    if (CurrentRoom::instance) CurrentRoom::instance->StartKeeping();
 }
 
 }  // namespace
@@ -297,9 +300,13 @@ engine::Routine JsonManager::InitTotalSuit() {
     const auto text = engine::Resources::LoadText("total_suit");
     if (!text || !engine::Json::Read(*text, suits)) spdlog::error("the suit table \"total_suit\" cannot be read");
     for (const auto& suit : suits) ItemFactory::Instance().CreateSmallItem(suit);
-    RoomList room;
-    Instance().ReadRoomItemJson(1, room);
-    services::MonoHelper::Instance()->StartCoroutine(ShowSavedRoom(std::move(room)));
+    // The room as the player left it, else slot 1.
+    std::optional<RoomList> room = CurrentRoom::Read();
+    if (!room) {
+        room.emplace();
+        Instance().ReadRoomItemJson(1, *room);
+    }
+    services::MonoHelper::Instance()->StartCoroutine(ShowSavedRoom(CheckedRoom(*room)));
     co_return;
 }
 

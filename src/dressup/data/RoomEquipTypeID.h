@@ -18,4 +18,21 @@ enum class RoomEquipTypeID : std::int32_t {
     Body = 100,  // a saved look's picture placed in the room
 };
 
+// The member's name, as scene objects named after a category carry it.
+constexpr const char* RoomEquipTypeName(RoomEquipTypeID type) {
+    switch (type) {
+        case RoomEquipTypeID::墙面: return "墙面";
+        case RoomEquipTypeID::地板: return "地板";
+        case RoomEquipTypeID::家具: return "家具";
+        case RoomEquipTypeID::门窗: return "门窗";
+        case RoomEquipTypeID::地毯: return "地毯";
+        case RoomEquipTypeID::灯饰: return "灯饰";
+        case RoomEquipTypeID::挂件: return "挂件";
+        case RoomEquipTypeID::物品: return "物品";
+        case RoomEquipTypeID::None: return "None";
+        case RoomEquipTypeID::Body: return "Body";
+    }
+    return "";
+}
+
 }  // namespace dressup

@@ -12,6 +12,7 @@
 #include "dressup/looks/LooksTip.h"
 #include "dressup/looks/SaveItem.h"
 #include "dressup/looks/jietu.h"
+#include "dressup/room/ClearRoom.h"
 #include "dressup/wardrobe/ItemFactory.h"
 #include "dressup/wardrobe/PlayerManager.h"
 #include "platform/io/Files.h"
@@ -19,6 +20,7 @@
 #include "platform/ui/Button.h"
 #include "platform/world/SpriteRenderer.h"
 #include "services/EventSinkMgr.h"
+#include "services/MonoHelper.h"
 
 namespace dressup {
 namespace {
@@ -95,6 +97,27 @@ void SaveButton::OnClickButton() {
     StartCoroutine(SaveRoutine(n));
     services::EventSinkMgr::Instance().SendEvent(EventContent::Remain_Save_Body, services::EventSinkKind::Once);
     ShowLooksTip(kSavedText);
+}
+
+void SaveButton::OnClickSaveRoom() {
+    const short n = DataManager::Instance().SelectRoomSaveID;
+    if (n < 1) {
+        spdlog::warn("no room slot selected yet; nothing saved");
+        return;
+    }
+    if (auto found = DataManager::Instance().RoomIDAndTargetParent().find(n);
+        found != DataManager::Instance().RoomIDAndTargetParent().end())
+        ClearRoom::ClearRoomBeforeSaveFunction(found->second.Get());
+    // On the long-lived host: the dressing view's button may be out of sight and switched off.
+    services::MonoHelper::Instance()->StartCoroutine(SaveRoomRoutine(n));
+    ShowLooksTip(kSavedText);
+    services::EventSinkMgr::Instance().SendEvent(EventContent::Remain_Save_Room, services::EventSinkKind::Once);
+}
+
+engine::Routine SaveButton::SaveRoomRoutine(short n) {
+    // The slot's old miniature goes at the end of this frame; the new one is built from the file.
+    co_await engine::NextFrame{};
+    JsonManager::Instance().WriteRoomItemJson(n);
 }
 
 engine::Routine SaveButton::SaveRoutine(short n) {

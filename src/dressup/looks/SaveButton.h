@@ -32,12 +32,15 @@ public:
     void OnDestroy() override;
 
     void OnClickButton();
+    // Saves the live room into the selected room slot.
+    void OnClickSaveRoom();
     // Largest sprite size under `doll`, at least 200 x 1000.
     static engine::Vec2 LookSize(const engine::Node& doll);
     engine::Rect CaptureRect() const { return captureRect_; }
 
 private:
     engine::Routine SaveRoutine(short n);
+    static engine::Routine SaveRoomRoutine(short n);
     // Captures slot n's picture; false when it could not be written.
     bool CaptureSlot(short n);
 

@@ -2,6 +2,7 @@
 
 #include "dressup/data/DataManager.h"
 #include "dressup/room/RoomItem.h"
+#include "dressup/room/RoomSpace.h"
 #include "platform/core/Node.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Input.h"
@@ -51,6 +52,8 @@ void MyTouch::LateUpdate() {
     const engine::Vec2 step = LocalDelta(*selected, delta);
     engine::Vec3 position = selected->LocalPosition();
     selected->SetLocalPosition({position.x + step.x, position.y + step.y, position.z});
+    // An item dragged under a panel stays within reach.
+    if (RoomSpace::instance) RoomSpace::instance->KeepInView(*item);
 }
 
 void MyTouch::Scale(engine::Node* target) {

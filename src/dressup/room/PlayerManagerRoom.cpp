@@ -8,6 +8,7 @@
 #include "dressup/data/DataManager.h"
 #include "dressup/room/BGCtr.h"
 #include "dressup/room/MyRayCast.h"
+#include "dressup/room/RoomBodyPicture.h"
 #include "dressup/room/RoomItem.h"
 #include "dressup/room/RoomSpace.h"
 #include "dressup/wardrobe/ItemFactory.h"
@@ -47,10 +48,14 @@ void ShowWallOrFloor(const std::shared_ptr<RoomJsonObject>& record) {
         backgrounds->ChangeDiBan(std::move(sprite), record);
 }
 
-// Numbers a damaged save can hold that nothing could draw: no place, no size.
+// Farther than this from the room's middle is no place at all (the room is some 20 units wide).
+constexpr float kFarAway = 1000;
+
+// Numbers a damaged save can hold that nothing could draw: no place, no size. Places merely off
+// the screen are brought into view once the item stands.
 void MendNumbers(RoomJsonObject& record) {
-    if (!std::isfinite(record.xPos)) record.xPos = 0;
-    if (!std::isfinite(record.yPos)) record.yPos = 0;
+    if (!std::isfinite(record.xPos) || std::fabs(record.xPos) > kFarAway) record.xPos = 0;
+    if (!std::isfinite(record.yPos) || std::fabs(record.yPos) > kFarAway) record.yPos = 0;
     if (!std::isfinite(record.myScale)) record.myScale = kItemStartScale;
 }
 
@@ -119,14 +124,6 @@ void CreateItem(engine::Node* parent, const std::shared_ptr<RoomJsonObject>& rec
     ApplySavedScaleAndFlip(*item, *record);
     if (isNew) MarkJustPlaced(*item);
     FitIntoRoom(*item, isNew);
-}
-
-// The saved look's picture, pivot at its lower-left corner; null (logged) when unreadable.
-std::shared_ptr<engine::Sprite> LoadBodyPicture(int slot) {
-    const std::string address = DataManager::BodyPngWWWPath() + std::to_string(slot) + ".jpg";
-    auto sprite = engine::Sprite::LoadFile(address, {0, 0});
-    if (!sprite) spdlog::warn("the look picture {} cannot be read", address);
-    return sprite;
 }
 
 void CreateBody(engine::Node* room, const std::shared_ptr<RoomJsonObject>& record) {

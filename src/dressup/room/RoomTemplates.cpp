@@ -89,12 +89,21 @@ Node* BuildItem(const char* name, Node* parent, bool isBody) {
     return node;
 }
 
+// A saved room's miniature item: only its picture.
+Node* BuildPreviewItem(Node* parent) {
+    Node* node = Node::Create("RoomSaveItem", parent);
+    node->AddComponent<engine::SpriteRenderer>();
+    node->AddComponent<RoomItem>();
+    return node;
+}
+
 }  // namespace
 
 void RegisterRoomTemplates() {
     engine::Templates::Register("Prefabs/RoomItem", [](Node* parent) { return BuildItem("RoomItem", parent, false); });
     engine::Templates::Register("Prefabs/BodyRoomItem",
                                 [](Node* parent) { return BuildItem("BodyRoomItem", parent, true); });
+    engine::Templates::Register("Prefabs/RoomSaveItem", BuildPreviewItem);
 }
 
 }  // namespace dressup

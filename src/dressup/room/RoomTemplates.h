@@ -2,7 +2,8 @@
 
 namespace dressup {
 
-// Registers the placed-item templates "Prefabs/RoomItem" and "Prefabs/BodyRoomItem".
+// Registers the placed-item templates "Prefabs/RoomItem" and "Prefabs/BodyRoomItem", and the
+// saved rooms' miniature item "Prefabs/RoomSaveItem".
 void RegisterRoomTemplates();
 
 }  // namespace dressup

@@ -93,6 +93,7 @@ StartSceneParts BuildStartScene() {
     dressup::SignInBuilder::Build(overlays, start->StartRectTransform->GetNode()->FindChild("StartContent"), store);
     engine::Node* popups = ui::Stretched("Good_Parent", overlays)->GetNode();
     dressup::EconomyWindowsBuilder::BuildCoinAnimtion(overlays);
+    if (room.clear != nullptr) RoomViewBuilder::BuildClearQuestion(overlays, *room.clear);
     PopWindow* pop = PopWindowBuilder::Build(overlays);
     AirShow* clouds = AirShowBuilder::Build(overlays);
 

@@ -7,7 +7,13 @@
 #include "app/views/ViewPositionHelp.h"
 #include "dressup/looks/LooksBuilder.h"
 #include "dressup/room/BGCtr.h"
+#include "app/loading/TextManager.h"
+#include "app/views/ReturnButton.h"
+#include "dressup/looks/SaveButton.h"
 #include "dressup/room/ClearRoom.h"
+#include "dressup/room/CurrentRoom.h"
+#include "dressup/room/RoomButtonState.h"
+#include "dressup/room/RoomSaveItem.h"
 #include "dressup/room/MyRayCast.h"
 #include "dressup/room/MyTouch.h"
 #include "dressup/room/RoomItemParent.h"
@@ -46,12 +52,69 @@ constexpr RoomCategory kCategories[] = {
     {RoomEquipTypeID::挂件, "挂件", 3601}, {RoomEquipTypeID::物品, "物品", 3701},
 };
 
+constexpr int kRoomSlots = 6;
+constexpr float kSlotSize = 140;
+constexpr float kSlotSpacing = 8;
+// Canvas units per room unit in a slot's miniature, and the room point at its centre.
+constexpr float kPreviewScale = 9;
+constexpr float kPreviewCentreY = -0.8f;
+constexpr int kClearQuestionText = 100160;
+constexpr int kClearText = 100161;
+constexpr int kCancelText = 100162;
+
 // Walls and floors change the background, so only the other categories and bodies get a layer.
 constexpr RoomCategory kLayers[] = {
     {RoomEquipTypeID::地毯, "地毯", 0}, {RoomEquipTypeID::门窗, "门窗", 0}, {RoomEquipTypeID::挂件, "挂件", 0},
     {RoomEquipTypeID::家具, "家具", 0}, {RoomEquipTypeID::灯饰, "灯饰", 0}, {RoomEquipTypeID::物品, "物品", 0},
     {RoomEquipTypeID::Body, "Body", 0},
 };
+
+// One room save slot: its card, the miniature room (first child, a layer per category) over a
+// small wall and floor, and its number.
+dressup::RoomSaveItem* BuildSlot(int n, engine::Node* grid, dressup::RoomButtonState& states) {
+    auto* rect = ui::Box("RoomSaveItem" + std::to_string(n), grid, {kSlotSize, kSlotSize});
+    engine::Node* node = rect->GetNode();
+    engine::Image* card = ui::Picture(rect, n == 1 ? states.SelectState : states.LockState);
+    ui::MakeButton(card);
+    engine::Node* preview = engine::Node::Create("Preview", node);
+    preview->SetLocalPosition({0, -kPreviewCentreY * kPreviewScale, 0});
+    preview->SetLocalScale({kPreviewScale, kPreviewScale, 1});
+    for (const RoomCategory& layer : kLayers) engine::Node::Create(layer.name, preview);
+    auto* slot = node->AddComponent<dressup::RoomSaveItem>();
+    slot->saveID = static_cast<short>(n);
+    // The floor's top edge sits at room y -5.1, as in the view.
+    const float floorTop = (-5.1f - kPreviewCentreY) * kPreviewScale;
+    slot->previewWall = ui::Decoration(ui::Box("PreviewWall", node, {kSlotSize - 16, kSlotSize - 16}), nullptr);
+    slot->previewFloor = ui::Decoration(
+        ui::Spanned("PreviewFloor", node, {0, 0.5f}, {1, 0.5f}, {8, -kSlotSize / 2 + 8}, {-8, floorTop}), nullptr);
+    slot->defaultWall = ui::Art("SoureImage/store_room_thumb/3001img");
+    slot->defaultFloor = ui::Art("SoureImage/store_room_thumb/3101img");
+    auto* number = ui::Placed("Number", node, {0, 1}, {24, -24}, {40, 40});
+    ui::Decoration(number, ui::Art("UI/Static/button"), ui::kRose);
+    ui::Label(ui::Stretched("Text", number->GetNode()), std::to_string(n), 26, engine::Color::White());
+    states.RoomSaveButtonArr.emplace_back(card);
+    return slot;
+}
+
+void BuildSlotColumn(engine::RectTransform* column, RoomPlanelView& view) {
+    engine::Node* node = column->GetNode();
+    ui::Decoration(ui::Stretched("Frame", node), ui::Art("UI/Static/panel"), ui::Translucent(ui::kWhite, 0.85f));
+    auto* states = node->AddComponent<dressup::RoomButtonState>();
+    states->SelectState = ui::Art("UI/Room/Slot/pressdown");
+    states->NoSelectState = ui::Art("UI/Room/Slot/bg");
+    states->LockState = ui::Art("UI/Room/Slot/lock");
+    states->RoomSaveIcon = states->NoSelectState;
+    states->buyIcon = ui::Art("UI/Looks/video");
+    states->succeedIcon = states->NoSelectState;
+
+    auto* save = ui::Placed("SaveRoomButton", node, {0.5f, 1}, {0, -72}, {116, 116});
+    ui::MakeButton(ui::Picture(save, ui::Art("UI/Room/save")))->onClick.Connect([] {
+        if (dressup::SaveButton::Instance) dressup::SaveButton::Instance->OnClickSaveRoom();
+    });
+    auto* slots = ui::Spanned("Slots", node, {0, 0}, {1, 1}, {0, 10}, {0, -140});
+    view.SaveItemRect = ui::ScrollGrid(slots, true, {kSlotSize, kSlotSize}, {kSlotSpacing, kSlotSpacing}, 1);
+    for (int n = 1; n <= kRoomSlots; ++n) BuildSlot(n, view.SaveItemRect->content->GetNode(), *states);
+}
 
 engine::Node* BuildRoom(engine::Node* view) {
     engine::Node* room = engine::Node::Create("Room", view);
@@ -129,13 +192,12 @@ RoomViewBuilder::Result RoomViewBuilder::Build(engine::Node* views, float viewWi
     BuildTabsAndPages(tabs, pages);
 
     auto* clear = ui::Placed("ClearRoom", grids, {0, 0.3f}, {90, 90}, {120, 120});
-    ui::MakeButton(ui::Picture(clear, ui::Art("UI/Static/button")));
-    clear->GetNode()->AddComponent<dressup::ClearRoom>();
+    ui::MakeButton(ui::Picture(clear, ui::Art("UI/Room/clear")));
+    result.clear = clear->GetNode()->AddComponent<dressup::ClearRoom>();
     dressup::LooksBuilder::BuildRoomPhotoButton(grids, grids, {0, 0.3f}, {230, 90});
 
     auto* saves = ui::Spanned("SaveItemRect", grids, {1, 0.3f}, {1, 1}, {-190, 30}, {-20, -230});
-    ui::Decoration(ui::Stretched("Frame", saves->GetNode()), ui::Art("UI/Static/panel"), ui::Translucent(ui::kWhite, 0.85f));
-    result.view->SaveItemRect = ui::ScrollGrid(saves, true, {150, 150}, {10, 10}, 1);
+    BuildSlotColumn(saves, *result.view);
 
     auto* back = ui::Placed("RoomBackButton", grids, {0, 1}, {90, -240}, {120, 120});
     ui::MakeButton(ui::Picture(back, ui::Art("UI/Static/back")));
@@ -147,10 +209,28 @@ RoomViewBuilder::Result RoomViewBuilder::Build(engine::Node* views, float viewWi
     space->slotColumn = saves;
     space->topMargin = kTopMargin;
     space->avoid = {clear, back};
+    if (engine::Node* photo = grids->FindChild("RoomPhoto")) space->avoid.emplace_back(photo->GetComponent<engine::RectTransform>());
+    result.room->AddComponent<dressup::CurrentRoom>();
     engine::Node* touch = engine::Node::Create("RoomTouch", node);
     touch->AddComponent<dressup::MyRayCast>();
     touch->AddComponent<dressup::MyTouch>();
     return result;
+}
+
+void RoomViewBuilder::BuildClearQuestion(engine::Node* overlays, dressup::ClearRoom& clear) {
+    const ui::Popup popup = ui::MakePopup("ClearRoomQuestion", overlays, {900, 620});
+    engine::Node* panel = popup.panel->GetNode();
+    ui::Picture(ui::Stretched("Frame", panel), ui::Art("UI/Static/panel"));
+    clear.confirmTween = ui::PopupTween(popup.group, panel);
+    engine::Text* question = ui::FittedLabel(ui::Spanned("Question", panel, {0, 0.45f}, {1, 1}, {70, 0}, {-70, -60}), 54, ui::kInk);
+    question->SetText(TextManager::Instance()(kClearQuestionText, question));
+    const ui::Pill yes = ui::PillButton("ConfirmClear", panel, {0.5f, 0}, {-195, 130}, {340, 130}, ui::kRose, 50);
+    yes.label->SetText(TextManager::Instance()(kClearText, yes.label));
+    clear.confirmButton = yes.button;
+    const ui::Pill no = ui::PillButton("CancelClear", panel, {0.5f, 0}, {195, 130}, {340, 130}, ui::kMint, 50);
+    no.label->SetText(TextManager::Instance()(kCancelText, no.label));
+    no.button->GetNode()->AddComponent<ReturnButton>()->doBack1 = clear.confirmTween;
+    clear.cancelButton = no.button;
 }
 
 }  // namespace app

@@ -2,6 +2,7 @@
 
 #include "root/start/StartSceneParts.h"
 #include "app/views/RoomPlanelView.h"
+#include "dressup/room/ClearRoom.h"
 #include "platform/ui/RectTransform.h"
 
 namespace app {
@@ -14,10 +15,13 @@ public:
         engine::RectTransform* panel = nullptr;
         RoomPlanelView* view = nullptr;
         engine::Node* room = nullptr;
+        dressup::ClearRoom* clear = nullptr;
     };
 
     // Built one view to the right of the start view; the back button shows `playerBodys` again.
     static Result Build(engine::Node* views, float viewWidth, engine::Node* playerBodys, StartSceneParts& parts);
+    // The window that asks before the room is cleared, on the overlays.
+    static void BuildClearQuestion(engine::Node* overlays, dressup::ClearRoom& clear);
 };
 
 }  // namespace app

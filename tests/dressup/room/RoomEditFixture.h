@@ -30,6 +30,10 @@ protected:
     // Launches, runs the loading to its end and opens the room view.
     void PlayRoom() {
         Launch();
+        OpenRoom();
+    }
+    // Waits for the dress-up loading to end and opens the room view.
+    void OpenRoom() {
         for (int i = 0; i < 300 && !dressup::PlayerManager::isAppear; ++i) Step();
         ASSERT_TRUE(dressup::PlayerManager::isAppear);
         Step(5);

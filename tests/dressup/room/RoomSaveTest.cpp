@@ -91,6 +91,7 @@ TEST_F(RoomSaveTest, StartShowsRoomSlotOneAndTheDefaultRoomOnTheFirstStart) {
         auto& json = dressup::JsonManager::Instance();
 
         Run(json.InitDefaultRoom());
+        Run(json.InitTotalRoom());
         Run(json.InitTotalSuit());
         Step(2);
 
