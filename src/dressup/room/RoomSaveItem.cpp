@@ -64,8 +64,8 @@ void RoomSaveItem::Start() {
 }
 
 void RoomSaveItem::OnDestroy() {
-    auto& roots = DataManager::Instance().RoomIDAndTargetParent();
-    if (registered_) roots.erase(saveID);
+    // Leaving the scene drops the runtime state first; it must not come back for this.
+    if (registered_ && DataManager::Exists()) DataManager::Instance().RoomIDAndTargetParent().erase(saveID);
 }
 
 engine::Node* RoomSaveItem::PreviewRoot() const { return GetNode()->ChildCount() > 0 ? GetNode()->GetChild(0) : nullptr; }
