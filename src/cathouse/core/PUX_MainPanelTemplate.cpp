@@ -9,6 +9,7 @@
 #include "cathouse/core/PUX_Look.h"
 #include "cathouse/core/PUX_MainPanel.h"
 #include "cathouse/core/PUX_MainPanelCtr.h"
+#include "cathouse/features/EnergyMgr.h"
 #include "platform/io/Templates.h"
 #include "platform/ui/Canvas.h"
 
@@ -62,7 +63,11 @@ void BuildTop(engine::Node* uiNode, PUX_MainPanel* panel) {
     panel->coinText = Chip(uiNode, "Coin", ui::Art("UI/Static/2021"), {0, 1}, {200, -90}, 360, "OwnCoin");
     panel->secText = Caption(ui::Placed("SecCoin", panel->coinText->GetNode()->Parent(), {0.5f, 0}, {40, -30}, {300, 46}), 32);
     engine::Text* power = Chip(uiNode, "Power", Art("energy"), {0.5f, 1}, {10, -90}, 250, "PowerText");
-    Caption(ui::Placed("PowerTimeText", power->GetNode()->Parent(), {0.5f, 0}, {40, -30}, {220, 46}), 30);
+    engine::Text* powerTime = Caption(ui::Placed("PowerTimeText", power->GetNode()->Parent(), {0.5f, 0}, {40, -30}, {220, 46}), 30);
+    // The energy keeper fills the count and the time to the next point.
+    auto* energy = power->GetNode()->Parent()->AddComponent<EnergyMgr>();
+    energy->energyCount = power;
+    energy->timerCount = powerTime;
     panel->diamondText = Chip(uiNode, "Diamond", ui::Art("UI/Static/diamond"), {1, 1}, {-200, -90}, 360, "DiamondText");
     panel->diamondText->GetComponent<engine::RectTransform>()->SetOffsetMax({-84, 0});
     auto* plus = ui::Placed("Button", panel->diamondText->GetNode()->Parent(), {1, 0.5f}, {-44, 0}, {80, 80});

@@ -17,6 +17,8 @@ using Types = std::vector<PUX_PanelType>;
 class EnergyTest : public DailyFixture {
 protected:
     static constexpr const char* kPanel = "PUX_GameManager/EnergyPanel/BG/";
+    static constexpr const char* kCount = "PUX_GameManager/MainPanel/UI/Power/PowerText";
+    static constexpr const char* kTime = "PUX_GameManager/MainPanel/UI/Power/PowerTimeText";
 
     static EnergyJudge& Judge() { return *EnergyJudge::Instance(); }
     // Runs the scene for `seconds` of game time in whole-second frames.
@@ -62,13 +64,17 @@ TEST_F(EnergyTest, TimeAwayRefillsOnePointPerPeriodNeverPastTheCapNorBelowZero) 
 TEST_F(EnergyTest, SpentEnergyComesBackWhileTheGameIsOffAndATimeZoneChangeGivesNothing) {
     Enter();
     EXPECT_EQ(Game().Power(), 10);
+    EXPECT_EQ(TextOf(kCount), "10");
+    EXPECT_FALSE(Shown(kTime));
     RunSeconds(1000);  // full: nothing runs
     Game().SetPower(7);
     Step();
-    EXPECT_EQ(Judge().surPlusTime, 900);
-    EXPECT_EQ(EnergyJudge::FormatLongToTimeStr(Judge().surPlusTime), "15:00");
+    EXPECT_EQ(TextOf(kCount), "7");
+    EXPECT_TRUE(Shown(kTime));
+    EXPECT_EQ(TextOf(kTime), "15:00");
     RunSeconds(100);
     EXPECT_EQ(Judge().surPlusTime, 800);
+    EXPECT_EQ(TextOf(kTime), "13:20");
     // What was stored at the last change still holds, as a start after a killed game reads it.
     EXPECT_EQ(engine::PlayerPrefs::GetInt(EnergyJudge::kExitGameEnergyTime, 0), 900);
     App().NotifyFocus(true);
@@ -97,6 +103,8 @@ TEST_F(EnergyTest, TheRunningTimerRefillsToTheCapAndStopsThereAndBoughtPointsMay
     EXPECT_EQ(Judge().surPlusTime, 1);
     RunSeconds(1);
     EXPECT_EQ(Game().Power(), 10);
+    EXPECT_EQ(TextOf(kCount), "10");
+    EXPECT_FALSE(Shown(kTime));
     RunSeconds(2000);
     EXPECT_EQ(Game().Power(), 10);
 
