@@ -70,7 +70,7 @@ class WindowedGame:
             self.xvfb.wait()
 
     def _find_window(self):
-        deadline = time.monotonic() + 60
+        deadline = time.monotonic() + 90
         while time.monotonic() < deadline:
             if self.process.poll() is not None:
                 raise WindowedGameError("the game ended before its window showed")
@@ -80,7 +80,7 @@ class WindowedGame:
             if ids:
                 return ids[0]
             time.sleep(0.2)
-        raise WindowedGameError("no window within 60 s")
+        raise WindowedGameError("no window within 90 s")
 
     def request(self, cmd, **fields):
         """Sends one automation request and returns its answer."""

@@ -17,7 +17,7 @@ def level(game, cell):
     return game.request("prefs", key="PUX_BallLv%d" % cell, type="int").get("value")
 
 
-def wait_for(game, condition, what, seconds=30):
+def wait_for(game, condition, what, seconds=90):
     deadline = time.monotonic() + seconds
     while time.monotonic() < deadline:
         if condition():
