@@ -61,7 +61,7 @@ std::optional<ProgressManifest> ProgressManifest::Parse(std::string_view text, s
         error = "its manifest is not readable";
         return std::nullopt;
     }
-    if (root.value("game", std::string()) != kGame || !root.contains("format") ||
+    if (!root.contains("game") || !root["game"].is_string() || root["game"] != kGame || !root.contains("format") ||
         !root["format"].is_number_integer() || !root.contains("members") || !root["members"].is_array()) {
         error = "it is not a progress archive of this game";
         return std::nullopt;

@@ -212,6 +212,9 @@ TEST_F(ProgressArchiveTest, HostileArchivesAreRefusedAndChangeNothing) {
              WriteRaw(file, manifest.ToJson(), good);
          },
          "newer version of the game"},
+        {"a game name that is not text",
+         [&](const auto& file) { WriteRaw(file, R"({"game":5,"format":1,"members":[]})", good); },
+         "not a progress archive"},
         {"an archive holding nothing", [&](const auto& file) { WriteRaw(file, manifestOf({}), {}); },
          "holds no progress"},
         {"not an archive", [&](const auto& file) { Put(file, "PK\x03\x04 this is something else"); },
