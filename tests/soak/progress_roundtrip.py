@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """A player's progress travels and survives. A scripted session on the real program unlocks an
-item with a video, saves a look, places a room item and earns coins in the cat house; the
+item with a video, saves a look, places a sofa and saves the room, earns coins in the cat house; the
 progress is exported (through the automation driver while the game runs, and with --export
 afterwards), the data folder is deleted and the archive imported: everything returns, and the game
 starts on it. Then the preference database is damaged and the next start brings it back from the
@@ -69,7 +69,11 @@ def play(game, folder):
     expect(owned and '"dressupID":1003' in owned, f"the video did not unlock item 1003: {owned!r}")
     back_to_start(game)
     click(game, "roomButton", 120)
+    room_before = game.request("file", path="BodyJsonSave/RoomSave1.json")["text"]
     tap(game, 160, 800)  # a sofa from the room grid
+    click(game, "SaveRoomButton", 60)
+    expect(game.request("file", path="BodyJsonSave/RoomSave1.json")["text"] != room_before,
+           "saving the room changed no room slot")
     back_to_start(game)
     click(game, "CatButton", 300)
     tap(game, 270, 760)  # buys a cat, which earns coins every few seconds
