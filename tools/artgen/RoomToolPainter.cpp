@@ -93,6 +93,17 @@ Drawing LockedSlot() {
     return d;
 }
 
+// A framed little doll: the saved looks.
+Drawing LooksTab() {
+    Drawing d;
+    d.Rect(10, 8, 84, 88, 16, Style{kWhite.Css(), kDeepPink.Css(), 5});
+    d.Circle(52, 34, 12, Flat(Colour::Hex("f9dcc8")));
+    d.Path("M38 30Q40 16 52 16Q64 16 66 30Q60 22 52 22Q44 22 38 30Z", Flat(kInk.Mix(kPink, 0.3)));
+    d.Polygon({{52, 46}, {72, 84}, {32, 84}}, Filled(kPink, Tint::None, 3));
+    d.Polygon(Star(78, 22, 9, 3.5, 4), Flat(kGold));
+    return d;
+}
+
 }  // namespace
 
 std::vector<NamedSvg> RoomToolPainter::Sprites() const {
@@ -103,6 +114,7 @@ std::vector<NamedSvg> RoomToolPainter::Sprites() const {
         {"UI/Room/scale", PictureOf(120, 120, ScaleButton())},
         {"UI/Room/clear", PictureOf(120, 120, ClearButton())},
         {"UI/Room/save", PictureOf(120, 120, SaveButton())},
+        {"UI/Room/looks_tab", PictureOf(104, 104, LooksTab())},
         {"UI/Room/Slot/lock", PictureOf(150, 150, LockedSlot())},
         {"UI/Room/Slot/bg", PictureOf(150, 150, SlotCard(kWhite, kPink.Lighter(0.2), 5))},
         {"UI/Room/Slot/pressdown", PictureOf(150, 150, SlotCard(Colour::Hex("fff3f8"), kDeepPink, 10))},

@@ -59,7 +59,7 @@ void RoomSaveItem::Start() {
     }
     roots[saveID] = PreviewRoot();
     registered_ = true;
-    RefreshPreview(saveID);
+    StartCoroutine(DrawOnceTheCatalogueIsIn());
     Invoke(kDefaultSelectSeconds, [] { DataManager::Instance().SelectRoomSaveID = 1; });
 }
 
@@ -113,11 +113,25 @@ engine::Routine RoomSaveItem::LoadRoutine() {
     PlaceAll(records_);
 }
 
+engine::Routine RoomSaveItem::DrawOnceTheCatalogueIsIn() {
+    // The slots start with the scene, before the loading has read the room catalogue.
+    auto loaded = [] { return DataManager::Exists() && !DataManager::Instance().RoomJson().Empty(); };
+    co_await engine::WaitUntil{loaded};
+    DrawPreview();
+}
+
 void RoomSaveItem::RefreshPreview(int slot) {
     const short selected = DataManager::Instance().SelectRoomSaveID;
     if (slot != saveID || (selected != -1 && selected != saveID)) return;
+    DrawPreview();
+}
+
+void RoomSaveItem::DrawPreview() {
+    // The miniature is drawn afresh from the file.
+    if (engine::Node* root = PreviewRoot())
+        for (RoomItem* item : root->GetComponentsInChildren<RoomItem>(true)) engine::Object::DestroyImmediate(item->GetNode());
     RoomList saved;
-    const bool found = JsonManager::Instance().ReadRoomItemJson(slot, saved);
+    const bool found = JsonManager::Instance().ReadRoomItemJson(saveID, saved);
     ShowPreviewBackground(found);
     if (!found) return;
     records_ = CheckedRoom(saved);

@@ -51,6 +51,8 @@ public:
 
 private:
     engine::Routine LoadRoutine();
+    engine::Routine DrawOnceTheCatalogueIsIn();
+    void DrawPreview();
     void PlacePreview(const RoomJsonObject& record);
     void ShowPreviewBackground(bool saved);
 

@@ -2,6 +2,7 @@
 
 #include "app/views/AudioManager.h"
 #include "app/views/Palette.h"
+#include "dressup/wardrobe/ButtonSpriteChange.h"
 #include "dressup/wardrobe/PanelManager.h"
 #include "platform/ui/Button.h"
 
@@ -23,6 +24,8 @@ void RoomSelectButton::OnDestroy() {
 
 void RoomSelectButton::OnClick() {
     Highlight();
+    if (ButtonSpriteChange* toggle = ButtonSpriteChange::FindWithTag("postonRoom"); toggle && !toggle->State)
+        toggle->OnClickButton();
     dressup::PanelManager::Instance().SetRoomCurrentType(myEquipType);
     if (nonePage) nonePage->SetActive(myEquipType == RoomEquipTypeID::None);
     if (app::AudioManager::instance) app::AudioManager::instance->ClickPlay();

@@ -25,9 +25,9 @@ engine::Button* ToolButton(const char* name, engine::Node* parent, float x, cons
     return ui::MakeButton(ui::Picture(rect, ui::Art(art)));
 }
 
-// Folds the panel down until only its tab strip shows: a 0..1 fold, so the distance follows the
-// panel's height on any screen.
-engine::Tween FoldTween(engine::RectTransform* wardrobe, float tabsHeight) {
+}  // namespace
+
+engine::Tween DressToolsBuilder::FoldTween(engine::RectTransform* wardrobe, float tabsHeight) {
     auto folded = std::make_shared<float>(0.0f);
     engine::Ref<engine::RectTransform> panel = wardrobe;
     return engine::Tweens::To<float>(
@@ -43,8 +43,6 @@ engine::Tween FoldTween(engine::RectTransform* wardrobe, float tabsHeight) {
         .SetAutoKill(false)
         .SetPaused(true);
 }
-
-}  // namespace
 
 void DressToolsBuilder::Build(engine::RectTransform* wardrobe, float tabsHeight, engine::Node* doll) {
     ToolButton("ClearDressup", wardrobe->GetNode(), kClearX, "UI/Dress/clear")->GetNode()->AddComponent<ClearDressup>();

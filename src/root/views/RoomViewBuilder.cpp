@@ -1,6 +1,7 @@
 #include "root/views/RoomViewBuilder.h"
 
 #include <string>
+#include <vector>
 
 #include "app/views/RoomBackButton.h"
 #include "app/views/UiBuild.h"
@@ -10,9 +11,11 @@
 #include "app/loading/TextManager.h"
 #include "app/views/ReturnButton.h"
 #include "dressup/looks/SaveButton.h"
+#include "dressup/room/BodyzRoom.h"
 #include "dressup/room/ClearRoom.h"
 #include "dressup/room/CurrentRoom.h"
 #include "dressup/room/RoomButtonState.h"
+#include "dressup/room/RoomCreateBody.h"
 #include "dressup/room/RoomSaveItem.h"
 #include "dressup/room/MyRayCast.h"
 #include "dressup/room/MyTouch.h"
@@ -20,6 +23,8 @@
 #include "dressup/room/RoomScrollItem.h"
 #include "dressup/room/RoomSelectButton.h"
 #include "dressup/room/RoomSpace.h"
+#include "dressup/wardrobe/ButtonSpriteChange.h"
+#include "dressup/wardrobe/DressToolsBuilder.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 
@@ -50,9 +55,12 @@ constexpr RoomCategory kCategories[] = {
     {RoomEquipTypeID::家具, "家具", 3201}, {RoomEquipTypeID::门窗, "门窗", 3301},
     {RoomEquipTypeID::地毯, "地毯", 3401}, {RoomEquipTypeID::灯饰, "灯饰", 3501},
     {RoomEquipTypeID::挂件, "挂件", 3601}, {RoomEquipTypeID::物品, "物品", 3701},
+    {RoomEquipTypeID::None, "None", 0},
 };
 
 constexpr int kRoomSlots = 6;
+// A saved look's card in the strip: the look pictures are screen-shaped.
+constexpr engine::Vec2 kLookCell{150, 250};
 constexpr float kSlotSize = 140;
 constexpr float kSlotSpacing = 8;
 // Canvas units per room unit in a slot's miniature, and the room point at its centre.
@@ -125,8 +133,25 @@ engine::Node* BuildRoom(engine::Node* view) {
     return room;
 }
 
-void BuildTabsAndPages(engine::RectTransform* tabs, engine::RectTransform* pages) {
+// The saved-looks strip: one button per look slot, named after it, showing its picture.
+void BuildLooksStrip(engine::RectTransform* page, engine::Node* room) {
+    engine::ScrollRect* strip = ui::ScrollGrid(page, false, kLookCell, {16, 16}, 1);
+    auto* looks = page->GetNode()->AddComponent<dressup::BodyzRoom>();
+    const auto empty = ui::Art("UI/Looks/lock");
+    for (int n = 1; n <= dressup::LooksBuilder::kSlots; ++n) {
+        auto* cell = ui::Box(std::to_string(n), strip->content->GetNode(), kLookCell);
+        ui::MakeButton(ui::Picture(cell, ui::Art("UI/Looks/slot")));
+        engine::Image* picture = ui::Decoration(ui::Box("Image", cell->GetNode(), kLookCell - engine::Vec2{16, 16}), empty);
+        picture->preserveAspect = true;
+        looks->images.emplace_back(picture);
+        cell->GetNode()->AddComponent<dressup::RoomCreateBody>()->ParentTrans = room->FindChild("Body");
+    }
+}
+
+void BuildTabsAndPages(engine::RectTransform* tabs, engine::RectTransform* pages, engine::Node* room) {
     constexpr int count = static_cast<int>(std::size(kCategories));
+    std::vector<dressup::RoomSelectButton*> selects;
+    engine::Node* nonePage = nullptr;
     for (int i = 0; i < count; ++i) {
         const RoomCategory& category = kCategories[i];
         const float from = static_cast<float>(i) / count;
@@ -134,20 +159,41 @@ void BuildTabsAndPages(engine::RectTransform* tabs, engine::RectTransform* pages
         auto* tab = ui::Spanned(std::string("Tab") + category.name, tabs->GetNode(), {from, 0}, {to, 1}, {6, 8},
                                 {-6, -8});
         ui::Picture(tab, nullptr, ui::kPaper);
-        auto* icon = ui::Placed("RoomSelectButton", tab->GetNode(), {0.5f, 0.5f}, {0, 0}, {104, 104});
-        ui::MakeButton(ui::Picture(icon, ui::Art("SoureImage/store_room_thumb/" + std::to_string(category.iconItem) +
-                                                 "thumb")));
+        auto* icon = ui::Placed("RoomSelectButton", tab->GetNode(), {0.5f, 0.5f}, {0, 0}, {96, 96});
+        const bool looks = category.type == RoomEquipTypeID::None;
+        ui::MakeButton(ui::Picture(icon, ui::Art(looks ? std::string("UI/Room/looks_tab")
+                                                       : "SoureImage/store_room_thumb/" +
+                                                             std::to_string(category.iconItem) + "thumb")));
         auto* select = icon->GetNode()->AddComponent<dressup::RoomSelectButton>();
         select->myEquipType = category.type;
         select->startSelected = category.type == kFirstPage;
+        selects.push_back(select);
 
         auto* page = ui::Stretched(std::string("Page") + category.name, pages->GetNode());
         page->GetNode()->AddComponent<engine::CanvasGroup>();
-        engine::ScrollRect* grid = ui::ScrollGrid(page, false, {200, 200}, {16, 16}, 2);
         auto* scrollItem = page->GetNode()->AddComponent<dressup::RoomScrollItem>();
         scrollItem->myEquipType = category.type;
-        scrollItem->targetParent = grid->content->GetNode();
+        if (looks) {
+            BuildLooksStrip(page, room);
+            nonePage = page->GetNode();
+            continue;
+        }
+        scrollItem->targetParent = ui::ScrollGrid(page, false, {200, 200}, {16, 16}, 2)->content->GetNode();
     }
+    for (auto* select : selects) select->nonePage = nonePage;
+}
+
+// The tab on the room panel's top edge that folds it down to its tabs and opens it again.
+void BuildPanelToggle(engine::RectTransform* panel) {
+    auto* handle = ui::Placed("postonRoom", panel->GetNode(), {0.5f, 1}, {0, 34}, {140, 86});
+    engine::Image* picture = ui::Picture(handle, ui::Art("UI/Dress/fold"));
+    ui::MakeButton(picture);
+    auto* toggle = handle->GetNode()->AddComponent<dressup::ButtonSpriteChange>();
+    toggle->tag = "postonRoom";
+    toggle->image = picture;
+    toggle->suo = ui::Art("UI/Dress/fold");
+    toggle->shen = ui::Art("UI/Dress/unfold");
+    toggle->dta = dressup::DressToolsBuilder::FoldTween(panel, kTabsHeight);
 }
 
 void AddBackgroundController(engine::Node* views, engine::Node* view, engine::Image* wall, engine::Image* floor) {
@@ -189,7 +235,8 @@ RoomViewBuilder::Result RoomViewBuilder::Build(engine::Node* views, float viewWi
     auto* tabs = ui::Spanned("Tabs", panel->GetNode(), {0, 1}, {1, 1}, {0, -kTabsHeight}, {0, 0});
     ui::Decoration(tabs, nullptr, ui::kMint);
     auto* pages = ui::Spanned("Pages", panel->GetNode(), {0, 0}, {1, 1}, {0, 0}, {0, -kTabsHeight});
-    BuildTabsAndPages(tabs, pages);
+    BuildTabsAndPages(tabs, pages, result.room);
+    BuildPanelToggle(panel);
 
     auto* clear = ui::Placed("ClearRoom", grids, {0, 0.3f}, {90, 90}, {120, 120});
     ui::MakeButton(ui::Picture(clear, ui::Art("UI/Room/clear")));
