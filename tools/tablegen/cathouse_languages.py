@@ -94,9 +94,9 @@ T = {
  3403: ("Coin cart", "金币车", "金幣車"), 3404: ("Coin vault", "金币库", "金幣庫"),
  3411: ("1 hour of earnings", "1小时收益", "1小時收益"), 3412: ("4 hours of earnings", "4小时收益", "4小時收益"),
  3413: ("12 hours of earnings", "12小时收益", "12小時收益"), 3414: ("2 days of earnings", "2天收益", "2天收益"),
- 3501: ("Coins", "金币", "金幣"), 3502: ("Gift box", "礼盒", "禮盒"), 3503: ("Diamonds", "钻石", "鑽石"),
- 3504: ("Five-fold earnings", "五倍收益", "五倍收益"), 3505: ("Many coins", "大量金币", "大量金幣"),
- 3506: ("Many diamonds", "大量钻石", "大量鑽石"), 3507: ("Big gift box", "大礼盒", "大禮盒"),
+ 3501: ("4 hours of coins", "4小时收益", "4小時收益"), 3502: ("4 gift boxes", "4个礼盒", "4個禮盒"),
+ 3503: ("20 diamonds", "20钻石", "20鑽石"), 3504: ("5x earnings 60s", "5倍收益60秒", "5倍收益60秒"),
+ 3505: ("A day of coins", "1天收益", "1天收益"), 3506: ("2x speed 150s", "2倍速度150秒", "2倍速度150秒"), 3507: ("Big gift box", "大礼盒", "大禮盒"),
  3508: ("Jackpot", "大奖", "大獎"),
  # panel titles of the shells
  2061: ("Test panel", "测试面板", "測試面板"),

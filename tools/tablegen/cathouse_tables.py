@@ -58,8 +58,9 @@ write("KEB_science", science)
 
 write("KEB_signIn", [{"day": d, "diamondReward": r} for d, r in zip(range(1, 8), [10, 15, 20, 25, 30, 40, 60])])
 
-wheel = [(1, 3501, 2021, 20), (2, 3502, 2022, 10), (3, 3503, 2023, 15), (4, 3504, 2024, 10),
-         (5, 3505, 2021, 20), (6, 3506, 2023, 10), (7, 3507, 2022, 10), (8, 3508, 2025, 5)]
+# One row per prize, in prize order; the odds shown are the shares the spin draws.
+wheel = [(1, 3501, 2021, 2), (2, 3502, 2022, 35), (3, 3503, 2023, 2), (4, 3504, 2024, 30),
+         (5, 3505, 2026, 1), (6, 3506, 2025, 30)]
 write("turntable", [{"Id": i, "text": t, "image": im, "probability": p} for i, t, im, p in wheel])
 
 props = [(1, "timeprop1", 3401, 3411, 20), (2, "timeprop2", 3402, 3412, 50),

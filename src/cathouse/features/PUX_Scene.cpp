@@ -10,9 +10,11 @@
 #include "cathouse/core/PUX_StoreTemplates.h"
 #include "cathouse/core/PUX_MainPanelTemplate.h"
 #include "cathouse/features/DailyTemplates.h"
+#include "cathouse/features/AirDropTemplates.h"
 #include "cathouse/features/LevelRewardTemplates.h"
 #include "cathouse/features/PanelShells.h"
 #include "cathouse/features/TimePanelTemplates.h"
+#include "cathouse/features/WheelTemplates.h"
 #include "platform/core/Node.h"
 #include "platform/io/Templates.h"
 #include "platform/render/Screen.h"
@@ -32,6 +34,8 @@ void RegisterCatHouseTemplates() {
     RegisterDailyTemplates();
     RegisterTimePanelTemplates();
     RegisterLevelRewardTemplates();
+    RegisterWheelTemplates();
+    RegisterAirDropTemplates();
 }
 
 void BuildPUXScene() {

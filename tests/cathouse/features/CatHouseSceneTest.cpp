@@ -35,7 +35,7 @@ TEST_F(CatHouseSceneTest, TheSceneOpensOnTheMainPanelWithEveryPanelBuiltAndTheTa
     EXPECT_EQ(data.LvTable().at(1).CheckNum, 4);
     EXPECT_EQ(data.LvTable().at(9).CheckNum, 12);
     EXPECT_EQ(data.SigninDict().size(), 7u);
-    EXPECT_EQ(data.TurnDict().size(), 8u);
+    EXPECT_EQ(data.TurnDict().size(), 6u);
     EXPECT_FALSE(data.PrivilegeList().empty());
     EXPECT_FALSE(data.AchieveTable().empty());
     EXPECT_FALSE(data.TimePropTable().empty());

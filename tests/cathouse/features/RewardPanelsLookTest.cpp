@@ -47,6 +47,39 @@ TEST_F(RewardPanelsLookTest, EveryRewardPanelInEveryLanguageOnAPhoneAndATablet) 
              Game().SetCubeMaxLv(4);
              return std::string("PUX_GameManager/NewCubeRawardPanel/BG/lvname");
          }},
+        {"wheel",
+         [this] {
+             Game().SetTurnLimit(2);
+             Click("PUX_GameManager/MainPanel/UI/RightButtonList/Turn");
+             Step(90);
+             return std::string("PUX_GameManager/TurnPanel/BG/Time");
+         }},
+        {"prize",
+         [this] {
+             Click("PUX_GameManager/MainPanel/UI/RightButtonList/Turn");
+             Step(30);
+             Game().SetDiamond(5);
+             Click("PUX_GameManager/TurnPanel/BG/GetButton");
+             Step(300);
+             return std::string("FrontCanvas/TurnRewardPanel/panel/reward");
+         }},
+        {"odds",
+         [this] {
+             Click("PUX_GameManager/MainPanel/UI/RightButtonList/Turn");
+             Step(30);
+             Click("PUX_GameManager/TurnPanel/BG/details");
+             return std::string("PUX_GameManager/TurnPanel/ProbabilityPanel/Text");
+         }},
+        {"airdrop",
+         [] {
+             PUX_Cat::PanelController::Instance().GotoPanel(PUX_PanelType::AirDrop);
+             return std::string("PUX_GameManager/AirDropPanel/BG/des");
+         }},
+        {"highair",
+         [] {
+             PUX_Cat::PanelController::Instance().GotoPanel(PUX_PanelType::HighAir);
+             return std::string("PUX_GameManager/HighAirDropPanel/BG/titleTxt");
+         }},
         {"upgrade",
          [] {
              PUX_Cat::EventCenter::Broadcast<PUX_Cat::PUX_Item*>(PUX_Cat::EventType::OnCompound,
