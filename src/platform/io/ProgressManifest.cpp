@@ -67,12 +67,14 @@ std::optional<ProgressManifest> ProgressManifest::Parse(std::string_view text, s
         return std::nullopt;
     }
     ProgressManifest manifest;
-    manifest.format = root["format"].get<int>();
-    if (manifest.format > kFormat) {
-        error = "it was made by a newer version of the game (archive format " + std::to_string(manifest.format) +
+    // Read wide: a format past the int range must not wrap round to a known one.
+    const auto format = root["format"].get<long long>();
+    if (format > kFormat) {
+        error = "it was made by a newer version of the game (archive format " + std::to_string(format) +
                 "); update the game to import it";
         return std::nullopt;
     }
+    manifest.format = static_cast<int>(format);
     if (manifest.format < 1) {
         error = "its manifest has an unknown format";
         return std::nullopt;

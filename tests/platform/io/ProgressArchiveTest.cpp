@@ -217,6 +217,13 @@ TEST_F(ProgressArchiveTest, HostileArchivesAreRefusedAndChangeNothing) {
          "not a progress archive"},
         {"an archive holding nothing", [&](const auto& file) { WriteRaw(file, manifestOf({}), {}); },
          "holds no progress"},
+        {"a format past the int range",
+         [&](const auto& file) {
+             auto text = TrueManifest(good).ToJson();
+             text.replace(text.find("\"format\": 1"), 11, "\"format\": 4294967297");
+             WriteRaw(file, text, good);
+         },
+         "newer version of the game"},
         {"not an archive", [&](const auto& file) { Put(file, "PK\x03\x04 this is something else"); },
          "progress archive"},
     };
