@@ -36,7 +36,7 @@ constexpr float kHeadPhotoX = 758;
 // The miniature's inset inside its card.
 constexpr float kCardInset = 12;
 
-struct Art {
+struct SlotArt {
     std::shared_ptr<engine::Sprite> lock = ui::Art("UI/Looks/lock");
     std::shared_ptr<engine::Sprite> open = ui::Art("UI/Looks/slot");
     std::shared_ptr<engine::Sprite> chosen = ui::Art("UI/Looks/slot_select");
@@ -54,7 +54,7 @@ engine::Camera* SlotCamera(engine::Node* stage) {
     return camera;
 }
 
-SaveItem* BuildSlot(int n, engine::Node* content, engine::Node* group, const Art& art) {
+SaveItem* BuildSlot(int n, engine::Node* content, engine::Node* group, const SlotArt& art) {
     engine::Node* stage = engine::Node::Create("Slot" + std::to_string(n), group);
     stage->SetLocalPosition({kStageSpacing * static_cast<float>(n), 0, 0});
     engine::Node* doll = BuildDoll("Player (1)", stage, true);
@@ -145,7 +145,7 @@ void BuildPhotoButton(const char* name, float x, const char* art, CameraType typ
 }  // namespace
 
 void LooksBuilder::Build(const Parts& parts) {
-    const Art art;
+    const SlotArt art;
     engine::Node* strip = parts.strip->GetNode();
     auto* row = strip->AddComponent<SelectBodySave>();
     row->selectSprite = art.chosen;

@@ -72,7 +72,8 @@ void Untint(engine::Node* doll, const char* name, BigEquipTypeID category) {
 void SaveItem::Start() {
     ItemFactory::Instance().SaveItems.emplace_back(this);
     DataManager::Instance().SaveIDAndTargetTransform()[saveID] = TargetRenderTextureTransform;
-    saved_ = EventManager::Instance().SaveBodyJsonEvent.Connect(this, [this](int slot) { Init(slot); });
+    // Owned by this slot: the handler goes with it, so nothing needs the hub at teardown.
+    EventManager::Instance().SaveBodyJsonEvent.Connect(this, [this](int slot) { Init(slot); });
     FindParts();
     Init(saveID);
     if (look_.empty()) RefreshMiniature();
@@ -84,8 +85,6 @@ void SaveItem::Start() {
         if (node) node->SetActive(true);
     });
 }
-
-void SaveItem::OnDestroy() { EventManager::Instance().SaveBodyJsonEvent.Disconnect(saved_); }
 
 void SaveItem::FindParts() {
     engine::Node* node = GetNode();

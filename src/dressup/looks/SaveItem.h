@@ -7,7 +7,6 @@
 #include "dressup/wardrobe/IBuyBase.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
-#include "platform/core/Signal.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -30,7 +29,6 @@ public:
     engine::Ref<engine::RawImage> miniature;
 
     void Start() override;
-    void OnDestroy() override;
 
     // Composes the slot's doll from the look file of slot n (this slot only, or any slot while
     // none is selected yet).
@@ -68,7 +66,6 @@ private:
     BodyList look_;
     engine::Ref<engine::Image> stateImage_;
     engine::Ref<engine::Node> dollDisplay_;
-    engine::Connection saved_;
 };
 
 }  // namespace dressup
