@@ -145,6 +145,7 @@ void SaveItem::Reset() {
     if (doll == nullptr) return;
     ShowDefaultItem(doll, "backHair", ConstNumber::DefaultBackHairID);
     ShowDefaultItem(doll, "FrontHair", ConstNumber::DefaultFrontHairID);
+    ShowDefaultItem(doll, "clothes", ConstNumber::transparencyID);
     if (engine::Node* clothes = doll->FindChild("clothes"))
         if (auto* part = clothes->GetComponent<BodyItem>()) part->SetDefaultCloth();
     Untint(doll, "FrontHair", BigEquipTypeID::刘海);

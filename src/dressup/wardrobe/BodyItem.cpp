@@ -1,5 +1,8 @@
 #include "dressup/wardrobe/BodyItem.h"
 
+#include <string>
+
+#include "dressup/data/ConstNumber.h"
 #include "dressup/wardrobe/ItemFactory.h"
 #include "platform/core/Node.h"
 
@@ -31,7 +34,9 @@ engine::Color BodyItem::GetColor() {
 }
 
 void BodyItem::SetDefaultCloth() {
-    ChangeMyImageSprite(ItemFactory::GetImage("SoureImage/store_dressup_thumb/990img"));
+    // The see-through coat: item 990's picture is the default back hair, drawn over the face here.
+    ChangeMyImageSprite(ItemFactory::GetImage("SoureImage/store_dressup_thumb/" +
+                                              std::to_string(ConstNumber::transparencyID) + "img"));
     for (const char* layer : {"white", "line"}) {
         engine::Node* child = GetNode()->FindChild(layer);
         auto* renderer = child ? child->GetComponent<engine::SpriteRenderer>() : nullptr;

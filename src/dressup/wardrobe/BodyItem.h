@@ -27,7 +27,8 @@ public:
     void SetColor(engine::Color color);
     // White when the part has no sprite renderer.
     engine::Color GetColor();
-    // The default cloth picture, without its "white" and "line" layers (save-slot dolls).
+    // The default cloth picture (the see-through coat), without its "white" and "line" layers
+    // (save-slot dolls).
     void SetDefaultCloth();
 
 private:

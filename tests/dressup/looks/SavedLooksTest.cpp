@@ -107,6 +107,9 @@ TEST_F(SavedLooksTest, SelectingAnEmptySlotLeavesNothingOfThePreviousLook) {
     TapSlot(3);
     Step(5);
     EXPECT_EQ(WornIds(), undressed);
+    // Slot 3's own doll was reset with the main one: the see-through coat, nothing over her face.
+    engine::Node* coat = Slot(3)->TargetRenderTextureTransform->FindChild("clothes");
+    EXPECT_EQ(coat->GetComponent<engine::SpriteRenderer>()->sprite->Name(), "991img");
     TapSlot(1);
     Step(5);
     EXPECT_EQ(WornIds().size(), undressed.size() + 2) << "slot 1 kept the top and the bag";
