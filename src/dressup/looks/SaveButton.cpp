@@ -87,6 +87,8 @@ engine::Vec2 SaveButton::LookSize(const engine::Node& doll) {
 }
 
 void SaveButton::OnClickButton() {
+    // One save at a time: a second press while the slot's doll shows would write and capture twice.
+    if (saving_) return;
     const short n = DataManager::Instance().SelectSaveID;
     PlayerManager* manager = PlayerManager::Instance.Get();
     if (n < 1 || manager == nullptr || !manager->PlayerTransform) {
@@ -121,13 +123,18 @@ engine::Routine SaveButton::SaveRoomRoutine(short n) {
 }
 
 engine::Routine SaveButton::SaveRoutine(short n) {
+    saving_ = true;
     co_await engine::NextFrame{};
     engine::Node* group = BodySaveGroup.Get();
-    if (group == nullptr) co_return;
+    if (group == nullptr) {
+        saving_ = false;
+        co_return;
+    }
     const std::optional<OldLook> old = ReadOldLook(n);
     if (group->ActiveSelf()) {
         JsonManager::Instance().WriteBodyItemJson(n);
         if (!CaptureSlot(n)) PutBack(n, old);
+        saving_ = false;
         co_return;
     }
     group->SetLocalPosition({-kOutOfViewX, 0, 0});
@@ -139,6 +146,7 @@ engine::Routine SaveButton::SaveRoutine(short n) {
     group->SetActive(false);
     group->SetLocalPosition({0, 0, 0});
     if (!captured) PutBack(n, old);
+    saving_ = false;
 }
 
 bool SaveButton::CaptureSlot(short n) {

@@ -45,6 +45,7 @@ private:
     bool CaptureSlot(short n);
 
     engine::Rect captureRect_;
+    bool saving_ = false;
 };
 
 }  // namespace dressup
