@@ -79,7 +79,8 @@ bool Component::IsActiveAndEnabled() const { return enabled_ && !destroyed_ && n
 void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;
     enabled_ = enabled;
-    TreeVersion::Bump();
+    if (node_ != nullptr) node_->MarkLayoutChanged();
+    else TreeVersion::Bump();
     if (destroyed_ || !awoken_ || !node_->ActiveInHierarchy()) return;
     if (enabled && !enableDelivered_) {
         enableDelivered_ = true;

@@ -28,7 +28,7 @@ Node* Node::Create(std::string name, Node* parent) {
         node->scene_ = &scene;
         scene.roots_.push_back(std::move(owned));
     }
-    TreeVersion::Bump();
+    node->MarkLayoutChanged();
     return node;
 }
 
@@ -40,7 +40,7 @@ bool Node::ActiveInHierarchy() const {
 
 void Node::SetActive(bool active) {
     if (activeSelf_ == active) return;
-    TreeVersion::Bump();
+    MarkLayoutChanged();
     const bool was = ActiveInHierarchy();
     activeSelf_ = active;
     const bool now = ActiveInHierarchy();
@@ -97,7 +97,7 @@ void Node::SetSiblingIndex(int index) {
     const int last = static_cast<int>(list.size()) - 1;
     const int to = std::clamp(index, 0, last);
     if (from == to) return;
-    TreeVersion::Bump();
+    MarkLayoutChanged();
     auto owned = std::move(list[static_cast<std::size_t>(from)]);
     list.erase(list.begin() + from);
     list.insert(list.begin() + to, std::move(owned));
@@ -121,10 +121,11 @@ std::unique_ptr<Node> Node::Release() {
     auto& list = parent_ ? parent_->children_ : scene_->roots_;
     auto it = std::find_if(list.begin(), list.end(), [this](const auto& p) { return p.get() == this; });
     if (it == list.end()) return nullptr;
+    // While it still has its parent, so a group that placed it lays out the rest again.
+    MarkLayoutChanged();
     auto owned = std::move(*it);
     list.erase(it);
     parent_ = nullptr;
-    TreeVersion::Bump();
     return owned;
 }
 
@@ -134,7 +135,7 @@ void Node::AdoptChild(std::unique_ptr<Node> child, int index) {
     raw->SetSceneRecursive(scene_);
     const auto at = std::clamp(index, 0, ChildCount());
     children_.insert(children_.begin() + at, std::move(child));
-    TreeVersion::Bump();
+    raw->MarkLayoutChanged();
 }
 
 void Node::SetSceneRecursive(Scene* scene) {
@@ -194,14 +195,14 @@ void Node::Attach(std::unique_ptr<Component> component) {
     raw->node_ = this;
     components_.push_back(std::move(component));
     UpdateRoles();
-    TreeVersion::Bump();
+    MarkLayoutChanged();
     Lifecycle::Attached(raw);
 }
 
 void Node::DetachComponent(Component* component) {
     std::erase_if(components_, [component](const auto& c) { return c.get() == component; });
     UpdateRoles();
-    TreeVersion::Bump();
+    MarkLayoutChanged();
 }
 
 void Node::UpdateRoles() {
@@ -220,6 +221,17 @@ void Node::CollectComponents(std::vector<Ref<Component>>& out, bool onlyActive) 
     if (onlyActive && !activeSelf_) return;
     for (const auto& c : components_) out.emplace_back(c.get());
     for (const auto& child : children_) child->CollectComponents(out, onlyActive);
+}
+
+void Node::MarkLayoutChanged() {
+    TreeVersion::Bump();
+    // A group or a fitter above places this node among its siblings: it lays them out again.
+    Node* changed = this;
+    while (changed->parent_ != nullptr && changed->parent_->HasRole(Component::kLayoutController))
+        changed = changed->parent_;
+    changed->layoutChanged_ = true;
+    for (Node* above = changed->parent_; above != nullptr && !above->layoutChangedBelow_; above = above->parent_)
+        above->layoutChangedBelow_ = true;
 }
 
 void Node::DestroySelf() {

@@ -114,6 +114,15 @@ public:
     // Whether any component of this node fills one of the roles.
     bool HasRole(std::uint32_t roles) const { return (roles_ & roles) != 0; }
 
+    // --- layout marks: what the next layout pass visits
+    // Something that shapes this node's rectangle changed: the next pass lays out this node, its
+    // subtree and the layout groups that place it.
+    void MarkLayoutChanged();
+    bool LayoutChanged() const { return layoutChanged_; }
+    // Some node below this one is marked.
+    bool LayoutChangedBelow() const { return layoutChangedBelow_; }
+    void ClearLayoutMarks() { layoutChanged_ = layoutChangedBelow_ = false; }
+
 protected:
     void DestroySelf() override;
 
@@ -149,6 +158,8 @@ private:
     Vec3 localEuler_;
     Vec3 localScale_ = Vec3::One();
     bool destroying_ = false;
+    bool layoutChanged_ = false;
+    bool layoutChangedBelow_ = false;
     std::uint32_t roles_ = 0;  // every role of the components, or-ed
     void UpdateRoles();
 };

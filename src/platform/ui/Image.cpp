@@ -1,6 +1,7 @@
 #include "platform/ui/Image.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "platform/render/Painter.h"
 #include "platform/render/Texture.h"
@@ -14,6 +15,10 @@ void Image::SetNativeSize() {
     const Vec2 size = sprite->PixelSize();
     rt->SetSizeWithCurrentAnchors(RectTransform::Axis::Horizontal, size.x);
     rt->SetSizeWithCurrentAnchors(RectTransform::Axis::Vertical, size.y);
+}
+
+std::size_t Image::ShapeOf(const Component& image) {
+    return std::hash<const void*>{}(static_cast<const Image&>(image).sprite.get());
 }
 
 float Image::PreferredWidth() const { return sprite ? sprite->PixelSize().x : 0; }

@@ -5,6 +5,7 @@
 #include "platform/render/Sprite.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/LayoutInterfaces.h"
+#include "platform/ui/ShapeWatch.h"
 
 namespace engine {
 
@@ -31,6 +32,12 @@ public:
     float PreferredHeight() const override;
 
     void Draw(Painter& painter, const Affine2D& localToScreen, float alpha) override;
+
+private:
+    // The preferred size is the sprite's.
+    static std::size_t ShapeOf(const Component& image);
+
+    ShapeWatch shapeWatch_{*this, &Image::ShapeOf};
 };
 
 }  // namespace engine

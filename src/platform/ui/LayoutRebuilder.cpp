@@ -1,23 +1,21 @@
 #include "platform/ui/LayoutRebuilder.h"
 
-#include <cstdint>
 #include <vector>
 
 #include "platform/core/Node.h"
-#include "platform/core/TreeVersion.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/ContentSizeFitter.h"
 #include "platform/ui/LayoutInterfaces.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/ShapeWatch.h"
 
 namespace engine {
 namespace {
 
-// The tree version after the last pass that changed nothing: until the tree changes again,
-// another pass would change nothing either.
-std::uint64_t& SettledVersion() {
-    static std::uint64_t version = 0;
-    return version;
+// Set by MarkDirty: the next pass lays out everything.
+bool& WholeTreeNext() {
+    static bool whole = false;
+    return whole;
 }
 
 }  // namespace
@@ -26,40 +24,48 @@ void LayoutRebuilder::RebuildAll() {
     std::vector<Ref<Canvas>> roots;
     for (Canvas* c : Canvas::AllCanvases())
         if (c->IsRootCanvas()) roots.emplace_back(c);
-    // Root canvases follow the screen and their cameras, which the tree version does not see.
+    // Root canvases follow the screen and their cameras, which no mark tells of.
     for (auto& ref : roots)
         if (Canvas* canvas = ref.Get()) canvas->UpdateRootLayout();
-    const std::uint64_t before = TreeVersion::value;
-    if (before == SettledVersion()) return;
+    ShapeWatch::MarkChanged();
+    const bool whole = WholeTreeNext();
+    WholeTreeNext() = false;
+    // What a pass resizes marks itself again, so the next pass settles fitters and groups.
     for (auto& ref : roots)
-        if (Canvas* canvas = ref.Get()) Walk(canvas->GetNode());
-    // A pass that resized something runs once more, so fitters and groups settle.
-    SettledVersion() = TreeVersion::value == before ? before : 0;
+        if (Canvas* canvas = ref.Get()) Visit(canvas->GetNode(), whole);
 }
 
-void LayoutRebuilder::MarkDirty() { SettledVersion() = 0; }
+void LayoutRebuilder::MarkDirty() { WholeTreeNext() = true; }
 
 void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform* rect) {
     if (rect == nullptr) return;
-    Walk(rect->GetNode());
+    Visit(rect->GetNode(), true);
 }
 
-void LayoutRebuilder::Walk(Node* node) {
+void LayoutRebuilder::Visit(Node* node, bool whole) {
+    const bool changed = whole || node->LayoutChanged();
+    if (!changed && !node->LayoutChangedBelow()) return;
+    // Cleared first: what laying out changes marks anew.
+    node->ClearLayoutMarks();
+    // Marks under an inactive node wait: activating it marks it whole.
     if (!node->ActiveSelf()) return;
+    if (changed) LayOut(node);
+    for (int i = 0; i < node->ChildCount(); ++i) Visit(node->GetChild(i), changed);
+}
+
+void LayoutRebuilder::LayOut(Node* node) {
     if (const auto* rt = RectTransform::Of(node)) rt->Refresh();
-    if (node->HasRole(Component::kLayoutController)) {
-        // The size fitter first, then the groups, in component order.
-        if (auto* fitter = static_cast<ContentSizeFitter*>(node->ComponentWithRole(Component::kContentSizeFitter));
-            fitter && fitter->Enabled())
-            fitter->SetLayout();
-        for (const auto& c : node->Components()) {
-            if ((c->Roles() & Component::kLayoutController) == 0 || (c->Roles() & Component::kContentSizeFitter) != 0)
-                continue;
-            if (auto* controller = dynamic_cast<ILayoutController*>(c.get()); controller && c->Enabled())
-                controller->SetLayout();
-        }
+    if (!node->HasRole(Component::kLayoutController)) return;
+    // The size fitter first, then the groups, in component order.
+    if (auto* fitter = static_cast<ContentSizeFitter*>(node->ComponentWithRole(Component::kContentSizeFitter));
+        fitter && fitter->Enabled())
+        fitter->SetLayout();
+    for (const auto& c : node->Components()) {
+        if ((c->Roles() & Component::kLayoutController) == 0 || (c->Roles() & Component::kContentSizeFitter) != 0)
+            continue;
+        if (auto* controller = dynamic_cast<ILayoutController*>(c.get()); controller && c->Enabled())
+            controller->SetLayout();
     }
-    for (int i = 0; i < node->ChildCount(); ++i) Walk(node->GetChild(i));
 }
 
 }  // namespace engine

@@ -20,6 +20,11 @@ RectTransform* RectTransform::CreateNode(std::string name, Node* parent) {
 
 void RectTransform::Awake() { Refresh(); }
 
+void RectTransform::MarkChanged() const {
+    if (Node* node = GetNode()) node->MarkLayoutChanged();
+    else TreeVersion::Bump();
+}
+
 Rect RectTransform::ParentRect() const {
     Node* parent = GetNode()->Parent();
     if (parent == nullptr) return {};
@@ -77,12 +82,12 @@ void RectTransform::SetAnchorMax(Vec2 value) { SetAnchors(anchorMin_, value); }
 void RectTransform::SetSizeDelta(Vec2 value) {
     if (value == sizeDelta_) return;
     sizeDelta_ = value;
-    TreeVersion::Bump();
+    MarkChanged();
 }
 
 void RectTransform::SetAnchors(Vec2 min, Vec2 max) {
     if (min == anchorMin_ && max == anchorMax_) return;
-    TreeVersion::Bump();
+    MarkChanged();
     const Vec2 anchored = AnchoredPosition();
     anchorMin_ = min;
     anchorMax_ = max;
@@ -92,7 +97,7 @@ void RectTransform::SetAnchors(Vec2 min, Vec2 max) {
 
 void RectTransform::SetPivot(Vec2 value) {
     if (value == pivot_) return;
-    TreeVersion::Bump();
+    MarkChanged();
     const Vec2 anchored = AnchoredPosition();
     pivot_ = value;
     anchorReference_ = ComputeAnchorReference();
@@ -153,7 +158,7 @@ void RectTransform::SetInsetAndSizeFromParentEdge(Edge edge, float inset, float 
     Vec2 max = anchorMax_;
     Set(min, axis, anchor);
     Set(max, axis, anchor);
-    if (!(min == anchorMin_ && max == anchorMax_)) TreeVersion::Bump();
+    if (!(min == anchorMin_ && max == anchorMax_)) MarkChanged();
     anchorMin_ = min;
     anchorMax_ = max;
     anchorReference_ = ComputeAnchorReference();

@@ -60,6 +60,8 @@ public:
     void Awake() override;
 
 private:
+    // For the next layout pass and the size caches.
+    void MarkChanged() const;
     Vec2 ComputeAnchorReference() const;
     float ParentSize(int axis) const;
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include "platform/render/Painter.h"
 #include "platform/render/TextRasterizer.h"
@@ -38,6 +39,15 @@ float WrappedHeight(Font& font, const std::string& text, int size, int width) {
 
 Text::Text() { color = Color{50 / 255.0f, 50 / 255.0f, 50 / 255.0f, 1}; }
 
+std::size_t Text::ShapeOf(const Component& component) {
+    const auto& text = static_cast<const Text&>(component);
+    std::size_t shape = std::hash<const void*>{}(text.font.get());
+    for (const int field : {text.fontSize, static_cast<int>(text.horizontalOverflow),
+                            static_cast<int>(text.resizeTextForBestFit), text.resizeTextMinSize, text.resizeTextMaxSize})
+        shape = shape * 31 + static_cast<std::size_t>(field);
+    return shape;
+}
+
 Font* Text::UsedFont() const {
     if (font) return font.get();
     auto shared = Font::Default();
@@ -48,7 +58,8 @@ void Text::SetText(std::string value) {
     if (value == text_) return;
     text_ = std::move(value);
     // Fitters and layout groups size from the text.
-    TreeVersion::Bump();
+    if (Node* node = GetNode()) node->MarkLayoutChanged();
+    else TreeVersion::Bump();
 }
 
 float Text::PreferredWidth() const {

@@ -6,6 +6,7 @@
 #include "platform/render/Font.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/LayoutInterfaces.h"
+#include "platform/ui/ShapeWatch.h"
 #include "platform/ui/TextAnchor.h"
 
 namespace engine {
@@ -41,8 +42,11 @@ public:
 
 private:
     int FittedSize(float width, float height) const;
+    // What of the fields above changes the preferred size.
+    static std::size_t ShapeOf(const Component& text);
 
     std::string text_;
+    ShapeWatch shapeWatch_{*this, &Text::ShapeOf};
     // The last measured wrapped height, since measuring draws the text.
     struct HeightMemo {
         std::string text;

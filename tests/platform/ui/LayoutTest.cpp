@@ -5,6 +5,7 @@
 #include "platform/ui/ContentSizeFitter.h"
 #include "platform/ui/GridLayoutGroup.h"
 #include "platform/ui/HorizontalOrVerticalLayoutGroup.h"
+#include "platform/ui/LayoutInterfaces.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/LayoutRebuilder.h"
 #include "platform/ui/RectTransform.h"
@@ -234,6 +235,44 @@ TEST_F(LayoutTest, ASettledLayoutFollowsEachChangeOnTheNextFrame) {
     text->SetText("A much longer label");
     scene.Step();
     EXPECT_GT(label->Size().x, shortWidth + 100);
+
+    const float longWidth = label->Size().x;
+    text->fontSize = 60;
+    scene.Step();
+    EXPECT_GT(label->Size().x, longWidth * 1.5f) << "a font size set directly";
+}
+
+// Counts the passes that lay out its node.
+class CountingLayout : public Component, public ILayoutController {
+public:
+    CountingLayout() { AddRoles(kLayoutController); }
+    void SetLayout() override { ++passes; }
+    int passes = 0;
+};
+
+TEST_F(LayoutTest, APassVisitsOnlyTheSubtreesThatChanged) {
+    auto* canvas = RectTransform::CreateNode("Canvas", nullptr);
+    canvas->GetNode()->AddComponent<Canvas>();
+    RectTransform* panels[2];
+    CountingLayout* counters[2];
+    for (int i = 0; i < 2; ++i) {
+        panels[i] = RectTransform::CreateNode("Panel", canvas->GetNode());
+        auto* inner = RectTransform::CreateNode("Inner", panels[i]->GetNode());
+        inner->Stretch();
+        counters[i] = inner->GetNode()->AddComponent<CountingLayout>();
+    }
+    scene.Step(3);
+    const int settled[2] = {counters[0]->passes, counters[1]->passes};
+    ASSERT_GT(settled[0], 0);
+
+    scene.Step(2);
+    EXPECT_EQ(counters[0]->passes, settled[0]) << "a frame without changes lays out nothing";
+
+    panels[0]->SetSizeDelta({300, 300});
+    scene.Step();
+    EXPECT_GT(counters[0]->passes, settled[0]) << "the changed panel's subtree";
+    EXPECT_FLOAT_EQ(panels[0]->GetNode()->GetChild(0)->GetComponent<RectTransform>()->Size().x, 300);
+    EXPECT_EQ(counters[1]->passes, settled[1]) << "the unchanged panel's subtree is not visited";
 }
 
 }  // namespace
