@@ -86,10 +86,14 @@ protected:
     engine::SystemLanguage language = engine::SystemLanguage::English;
     // Opens the mixer (on the dummy device) so sounds really play.
     bool withAudio = false;
+    // Off: the game's own test adverts, with their banner drawn, instead of the recording back end.
+    bool recordAds = true;
 
 private:
     // The first back end the ad facade is given stays, so the game's own one is refused.
-    void BeforeLaunch() override { services::AdsController::Instance().Init(std::make_unique<RecordingAds>(ads)); }
+    void BeforeLaunch() override {
+        if (recordAds) services::AdsController::Instance().Init(std::make_unique<RecordingAds>(ads));
+    }
 };
 
 }  // namespace apptest

@@ -14,25 +14,14 @@
 #include "platform/device/ToastOverlay.h"
 #include "platform/io/Resources.h"
 #include "platform/render/Font.h"
+#include "support/CodePoints.h"
 #include "support/TempFolder.h"
 
 namespace {
 
 using engine::SystemLanguage;
 
-// The code points of a UTF-8 text.
-std::vector<char32_t> CodePoints(const std::string& text) {
-    std::vector<char32_t> points;
-    for (std::size_t i = 0; i < text.size();) {
-        const auto lead = static_cast<unsigned char>(text[i]);
-        const int length = lead < 0x80 ? 1 : lead < 0xe0 ? 2 : lead < 0xf0 ? 3 : 4;
-        char32_t point = length == 1 ? lead : lead & (0x7f >> length);
-        for (int k = 1; k < length && i + k < text.size(); ++k) point = (point << 6) | (text[i + k] & 0x3f);
-        points.push_back(point);
-        i += static_cast<std::size_t>(length);
-    }
-    return points;
-}
+using testsupport::CodePoints;
 
 class TextManagerTest : public ::testing::Test {
 protected:
