@@ -10,6 +10,7 @@
 #include "cathouse/core/ObjectPools.h"
 #include "cathouse/core/PUX_GameData.h"
 #include "cathouse/core/PUX_PanelType.h"
+#include "cathouse/core/PUX_SkinItem.h"
 #include "cathouse/core/PUX_StoreCubeItem.h"
 #include "cathouse/core/SingleTon.h"
 #include "cathouse/core/TableRecords.h"
@@ -33,6 +34,8 @@ public:
     PUX_BallItemData& BallDatas() { return ballDatas_; }
     // Store rows by cat level.
     std::map<int, std::unique_ptr<PUX_StoreCubeItem>>& StoreCubeList() { return storeCubeList_; }
+    // Skins gallery tiles by cat level.
+    std::map<int, std::unique_ptr<PUX_SkinItem>>& SkinItemList() { return skinItemList_; }
     std::map<int, std::string>& WeightTable() { return weightTable_; }
     std::map<int, std::string>& LanguageDict() { return languageDict_; }
     std::map<PUX_PanelType, engine::Ref<PanelBase>>& PanelDic() { return panelDic_; }
@@ -67,6 +70,7 @@ private:
     std::unique_ptr<PUX_GameData> gameData_;
     PUX_BallItemData ballDatas_;
     std::map<int, std::unique_ptr<PUX_StoreCubeItem>> storeCubeList_;
+    std::map<int, std::unique_ptr<PUX_SkinItem>> skinItemList_;
     std::map<int, std::string> weightTable_;
     std::map<int, std::string> languageDict_;
     std::map<PUX_PanelType, engine::Ref<PanelBase>> panelDic_;

@@ -117,7 +117,7 @@ void PUX_GameManager::BuildPanels() {
         place(path);
     if (engine::Node* air = place("AirDropPanel")) airDropPanel = air->GetComponent<PanelBase>();
     for (const char* path : {"SpeedDoublePanel", "SigninPanel", "TurnPanel", "TimePropPanel", "TaskPanel", "SetPanel",
-                             "SkinPanel", "GetFreeCoinPanel", "HighAirDropPanel", "EnergyPanel"})
+                             "SkinPanel", "PropertiesPanel", "GetFreeCoinPanel", "HighAirDropPanel", "EnergyPanel"})
         place(path);
     auto& pool = PUX_DataManager::Instance().GamePool();
     // Made ready in the pool, out of sight until the level-up reward takes it.

@@ -13,6 +13,7 @@
 #include "cathouse/features/AirDropTemplates.h"
 #include "cathouse/features/LevelRewardTemplates.h"
 #include "cathouse/features/PanelShells.h"
+#include "cathouse/features/SkinTemplates.h"
 #include "cathouse/features/TimePanelTemplates.h"
 #include "cathouse/features/WheelTemplates.h"
 #include "platform/core/Node.h"
@@ -36,6 +37,7 @@ void RegisterCatHouseTemplates() {
     RegisterLevelRewardTemplates();
     RegisterWheelTemplates();
     RegisterAirDropTemplates();
+    RegisterSkinTemplates();
 }
 
 void BuildPUXScene() {

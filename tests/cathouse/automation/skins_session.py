@@ -1,0 +1,119 @@
+"""The skins gallery played headless through the automation driver: after two level-5 cats merge
+into the first level-6 cat, the gallery shows levels 1 to 6 in colour with level 6 in the preview,
+pages through all 50 levels three at a time, refuses a locked cat and opens a reached cat's card."""
+
+import argparse
+import os
+import sqlite3
+import sys
+import tempfile
+
+sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "..", "soak"))
+from game import Game  # noqa: E402
+
+MAIN = "PUX_GameManager/MainPanel/UI/"
+BOARD = MAIN + "PUXSpace/"
+GALLERY = "PUX_GameManager/SkinPanel/BG/"
+PAGER = GALLERY + "Scroll View/list/"
+CARD = "PUX_GameManager/PropertiesPanel/BG/"
+SCREEN = []
+
+
+def centre(game, path):
+    rect = game.request("find", path=path)["rect"]
+    return [rect["x"] + rect["width"] / 2, rect["y"] + rect["height"] / 2]
+
+
+def enter(program, data, language, screenshots=None):
+    extra = ["--language", language] + SCREEN
+    if screenshots:
+        extra += ["--screenshot-dir", screenshots]
+    game = Game(program, data, extra=extra)
+    game.request("step", frames=200)
+    game.request("click", path=game.request("find", name="CatButton")["path"])
+    game.request("step", frames=150)
+    assert game.request("scene")["name"] == "PUX"
+    return game
+
+
+def seed(data):
+    """Two level-5 cats on the board of a player who has reached level 5 and seen the guide."""
+    with sqlite3.connect(os.path.join(data, "PlayerPrefs.sqlite")) as db:
+        for key, value in {"PUX_BallLv0": 5, "PUX_BallLv1": 5, "PUX_CubeMaxLv": 5, "PUX_SelectBall": 5,
+                           "FirstInCat": 1, "isGuide": 1}.items():
+            db.execute("INSERT OR REPLACE INTO prefs(key, value) VALUES(?, ?)", (key, value))
+
+
+def tile(level):
+    return GALLERY + "Scroll View/Viewport/Content/skinItem%d/" % level
+
+
+def shown(game, path):
+    found = game.request("find", path=path)
+    return found["ok"] and found.get("active", False)
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--game", required=True)
+    parser.add_argument("--screenshots", help="also draw the gallery and a card in three languages here")
+    parser.add_argument("--screen", help="the screen size, WxH")
+    args = parser.parse_args()
+    if args.screen:
+        SCREEN.extend(["--screen", args.screen])
+    for language in (["en", "zh-Hans", "zh-Hant"] if args.screenshots else ["en"]):
+        with tempfile.TemporaryDirectory(prefix="dresscat-skins-") as data:
+            game = Game(args.game, data, extra=["--language", language])
+            game.request("step", frames=5)
+            game.quit()
+            seed(data)
+            game = enter(args.game, data, language, args.screenshots)
+            game.request("drag", **{"from": centre(game, BOARD + "Cell0/Item/Ball"),
+                                    "to": centre(game, BOARD + "Cell1/Item/Ball"), "frames": 8})
+            game.request("step", frames=60)
+            assert game.request("prefs", key="PUX_CubeMaxLv", type="int")["value"] == 6
+            game.request("key", name="back")
+            game.request("step", frames=60)
+
+            game.request("click", path=MAIN + "DownButtonList/SkinButton")
+            game.request("step", frames=60)
+            assert game.request("find", path=GALLERY + "Ball/name")["text"] == \
+                game.request("find", path=tile(6) + "skinItem/titleNameTxt")["text"]
+            assert game.request("find", path=PAGER + "pageTxt")["text"] == "2/17"
+            if args.screenshots:
+                game.request("screenshot", file="%s/skins-%s.png" % (args.screenshots, language))
+            game.request("click", path=PAGER + "leftBtn")
+            game.request("step", frames=60)
+            for page in range(17):
+                assert game.request("find", path=PAGER + "pageTxt")["text"] == "%d/17" % (page + 1)
+                assert shown(game, PAGER + "leftBtn") == (page != 0)
+                assert shown(game, PAGER + "rightBtn") == (page != 16)
+                for level in range(3 * page + 1, min(3 * page + 3, 50) + 1):
+                    reached = level <= 6
+                    picture = game.request("find", path=tile(level) + "skinItem")
+                    assert picture["color"][0] == (1 if reached else 0), (level, picture["color"])
+                    assert shown(game, tile(level) + "skinItem/lockTitle") != reached, level
+                    assert shown(game, tile(level) + "skinItem/titleNameTxt") == reached, level
+                if page < 16:
+                    game.request("click", path=PAGER + "rightBtn")
+                    game.request("step", frames=45)
+
+            # Back to the first page: a locked cat only says so, a reached one opens its card.
+            for _ in range(16):
+                game.request("click", path=PAGER + "leftBtn")
+            game.request("step", frames=60)
+            game.request("click", path=PAGER + "rightBtn")
+            game.request("step", frames=60)
+            game.request("click", path=tile(6) + "skinItem")
+            game.request("step", frames=40)
+            assert shown(game, CARD + "CatPanel")
+            assert game.request("find", path=CARD + "CatPanel/Image/CatLevelTxt")["text"] == "6"
+            assert game.request("find", path=CARD + "CatPanel/CatBg/CatImg")["sprite"] == "6"
+            if args.screenshots:
+                game.request("screenshot", file="%s/card-%s.png" % (args.screenshots, language))
+            game.quit()
+    print("merged up to level 6, paged through 50 levels with the right states, opened a cat's card")
+
+
+if __name__ == "__main__":
+    main()
