@@ -55,14 +55,15 @@ void PopPanel::CC_OnPanelExitToPre() {
     OnHidden();
     // A dialog still open below takes the dim at once, so it can be tapped while this one fades;
     // with none the dim goes once this panel has faded.
-    if (auto* below = dynamic_cast<PopPanel*>(PanelController::Instance().Top()); below != nullptr && below->shown_ && below->useMask) {
-        below->Mask(true);
-        return;
-    }
+    auto* below = dynamic_cast<PopPanel*>(PanelController::Instance().Top());
+    const bool belowTakesDim = below != nullptr && below->shown_ && below->useMask;
+    if (belowTakesDim) below->Mask(true);
     engine::Ref<PopPanel> self(this);
-    auto hideMask = [self] {
+    auto hideMask = [self, belowTakesDim] {
         if (!self || self->shown_ || PUX_DataManager::OnClose) return;
+        // The faded card leaves the scene either way, so nothing of it stays to be tapped.
         if (self->card_) self->card_->SetActive(false);
+        if (belowTakesDim) return;
         if (self->useMask) self->Mask(false);
         if (auto* top = dynamic_cast<PopPanel*>(PanelController::Instance().Top()); top != nullptr && top->shown_ && top->useMask)
             top->Mask(true);
