@@ -73,7 +73,7 @@ engine::Text* RewardLook::Chip(engine::Node* parent, const std::string& name, co
     const float side = size.y * 0.8f;
     ui::Decoration(ui::Placed("icon", chip->GetNode(), {0, 0.5f}, {side / 2 + 14, 2}, {side, side}), Art(sprite));
     auto* words = ui::Spanned("Text", chip->GetNode(), {0, 0}, {1, 1}, {side + 20, 6}, {-16, -4});
-    engine::Text* text = ui::FittedLabel(words, static_cast<int>(size.y * 0.42f), PUX_Look::kInk);
+    engine::Text* text = ui::FittedLabel(words, static_cast<int>(size.y * 0.36f), PUX_Look::kInk);
     text->font = PUX_Look::LanguageFont();
     return text;
 }

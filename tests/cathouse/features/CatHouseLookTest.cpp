@@ -5,8 +5,6 @@
 #include "cathouse/CatHouseSceneFixture.h"
 #include "cathouse/core/PUX_Item.h"
 #include "cathouse/core/PUX_ItemManger.h"
-#include "platform/device/Device.h"
-#include "platform/device/LaunchOptions.h"
 
 namespace cathousetest {
 namespace {
@@ -27,9 +25,8 @@ TEST_F(CatHouseLookTest, AFullBoardAndTheStoreInEveryLanguageOnAPhoneAndATablet)
         for (const auto& [width, height] : screens) {
             const std::string name = std::string(tag) + "-" + std::to_string(width) + "x" + std::to_string(height);
             SCOPED_TRACE(name);
-            engine::LaunchOptions options;
-            options.language = language;
-            engine::Device::Configure(options, "en_US.UTF-8");
+            // The launch sets the device's language from the fixture's choice.
+            deviceLanguage = language;
             engine::PlayerPrefs::SetInt("PUX_LV", 9);
             engine::PlayerPrefs::SetInt("PUX_CubeMaxLv", 20);
             for (int i = 0; i < 12; ++i) engine::PlayerPrefs::SetInt("PUX_BallLv" + std::to_string(i), levels[i]);
@@ -58,7 +55,6 @@ TEST_F(CatHouseLookTest, AFullBoardAndTheStoreInEveryLanguageOnAPhoneAndATablet)
             Quit();
         }
     }
-    engine::Device::Reset();
 }
 
 }  // namespace

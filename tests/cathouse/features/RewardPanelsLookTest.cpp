@@ -21,6 +21,18 @@ protected:
         // Opens the panel; answers the path of a text that must not be empty.
         std::function<std::string()> open;
     };
+
+    // Dismisses the wheel's prize and closes every dialog, as the player would.
+    void CloseAll() {
+        if (engine::Node* prize = engine::SceneManager::Find("FrontCanvas/TurnRewardPanel"); prize && prize->ActiveSelf()) {
+            Click("FrontCanvas/TurnRewardPanel/panel/getRewardBtn");
+            Step(20);
+        }
+        while (Stack().size() > 1) {
+            PUX_Cat::PanelController::Instance().BackFunction();
+            Step(40);
+        }
+    }
 };
 
 TEST_F(RewardPanelsLookTest, EveryRewardPanelInEveryLanguageOnAPhoneAndATablet) {
@@ -44,7 +56,7 @@ TEST_F(RewardPanelsLookTest, EveryRewardPanelInEveryLanguageOnAPhoneAndATablet) 
          }},
         {"newcat",
          [] {
-             Game().SetCubeMaxLv(4);
+             Game().SetCubeMaxLv(Game().CubeMaxLv() + 1);
              return std::string("PUX_GameManager/NewCubeRawardPanel/BG/lvname");
          }},
         {"wheel",
@@ -91,20 +103,20 @@ TEST_F(RewardPanelsLookTest, EveryRewardPanelInEveryLanguageOnAPhoneAndATablet) 
     for (const auto& [lang, tag] : languages) {
         deviceLanguage = lang;
         for (const auto& [width, height] : screens) {
+            // Three hours away: the offline panel greets the player first.
+            SeenSecondsAgo(3 * 3600);
+            Enter(30, width, height);
             for (const Shot& shot : shots) {
                 const std::string name = std::string(shot.name) + "-" + tag + "-" + std::to_string(width) + "x" +
                                          std::to_string(height);
                 SCOPED_TRACE(name);
-                // Panels opened at start-up need their moment stored before the scene starts.
-                if (std::string(shot.name) == "offline") SeenSecondsAgo(3 * 3600);
-                Enter(30, width, height);
                 const std::string text = shot.open();
                 Step(40);
                 EXPECT_NE(TextOf(text), "");
                 EXPECT_TRUE(Screenshot("cathouse-reward-" + name + ".png"));
-                Quit();
-                engine::PlayerPrefs::DeleteKey("PUX_LastTime");
+                CloseAll();
             }
+            Quit();
         }
     }
 }
