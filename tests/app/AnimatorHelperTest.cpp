@@ -1,16 +1,29 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+
 #include "app/StartSceneFixture.h"
 #include "app/views/AnimatorHelper.h"
+#include "app/views/AnimatorOverCallMgr.h"
+#include "platform/core/App.h"
+#include "platform/core/SingletonScopes.h"
 #include "platform/world/AnimationClip.h"
+#include "platform/world/Animator.h"
+#include "platform/world/Graphics.h"
 #include "support/LogCapture.h"
 
 namespace apptest {
 namespace {
 
-// An animator with one half-second state "Pop" on its own object.
-class AnimatorHelperTest : public StartSceneFixture {
+// An animator with one half-second state "Pop" on its own object, on a headless app with only the
+// engine's drawing and animation: the helper needs no game.
+class AnimatorHelperTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        Open();
+    AnimatorHelperTest() {
+        engine::SingletonScopes::DropAll();
+        engine::GraphicsOptions graphics;
+        graphics.audio = false;
+        installed_ = engine::Graphics::Install(*app_, graphics);
         auto clip = std::make_shared<engine::AnimationClip>("Pop", 0.5f, false);
         clip->AddCurve("", engine::AnimationClip::Property::ScaleX, {{0, 0}, {0.5f, 1}});
         auto controller = std::make_shared<engine::AnimatorController>();
@@ -19,14 +32,24 @@ protected:
         animator->runtimeAnimatorController = controller;
         Step();
     }
+    ~AnimatorHelperTest() override {
+        app_.reset();
+        engine::SingletonScopes::DropAll();
+    }
+
+    void SetUp() override { ASSERT_TRUE(installed_); }
+    void Step(int frames = 1) { app_->RunFrames(frames, 1.0f / 60.0f); }
 
 public:
     void Ended() { ++ends; }
 
 protected:
-
+    std::unique_ptr<engine::App> app_ = std::make_unique<engine::App>();
     engine::Animator* animator = nullptr;
     int ends = 0;
+
+private:
+    bool installed_ = false;
 };
 
 TEST_F(AnimatorHelperTest, TheSameCallbackPassedTwiceRunsOnceAtTheEnd) {
@@ -75,7 +98,11 @@ TEST_F(AnimatorHelperTest, DestroyingTheObjectForgetsItsEntry) {
     EXPECT_EQ(ends, 0);
 }
 
-TEST_F(AnimatorHelperTest, TheTipWindowShowsItsTextAndHidesItselfWhenItsFadeEnds) {
+// The tip window of the game, whose fade is an animator state.
+class TipWindowTest : public StartSceneFixture {};
+
+TEST_F(TipWindowTest, ShowsItsTextAndHidesItselfWhenItsFadeEnds) {
+    Open();
     app::PopWindow& pop = *app::ViewMamager::instance->PopWindow_;
     pop.OnOpen(100025);
     EXPECT_TRUE(pop.GetNode()->ActiveSelf());

@@ -1,18 +1,58 @@
-#include <fstream>
+#include <gtest/gtest.h>
 
-#include "app/StartSceneFixture.h"
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <vector>
+
+#include "app/loading/TextManager.h"
 #include "app/views/ResourcesManager.h"
 #include "app/views/SmallTools.h"
+#include "platform/core/App.h"
+#include "platform/core/SingletonScopes.h"
 #include "platform/device/DeviceTools.h"
 #include "platform/device/SharedPictures.h"
 #include "platform/device/ToastOverlay.h"
+#include "platform/io/DataFolder.h"
+#include "platform/io/Resources.h"
+#include "platform/render/Sprite.h"
+#include "platform/render/Texture.h"
+#include "platform/world/Graphics.h"
+#include "support/TempFolder.h"
 
 namespace apptest {
 namespace {
 
-class SmallToolsTest : public StartSceneFixture {
+// The tools on a headless app with the game's pictures and a throw-away data folder; no scene.
+class SmallToolsTest : public ::testing::Test {
 protected:
-    void SetUp() override { Open(); }
+    SmallToolsTest() : savedRoots_(engine::Resources::Roots()), folder_(testsupport::MakeTempFolder("dresscat-tools")) {
+        engine::SingletonScopes::DropAll();
+        engine::DataFolder::SetPath(folder_);
+        engine::Resources::SetRoots({std::filesystem::path(DRESSCAT_SOURCE_DIR) / "Resources",
+                                     std::filesystem::path(DRESSCAT_GENERATED_RESOURCES)});
+        engine::GraphicsOptions graphics;
+        graphics.audio = false;
+        installed_ = engine::Graphics::Install(*app_, graphics);
+        engine::Resources::Install(*app_);
+    }
+    ~SmallToolsTest() override {
+        app_.reset();
+        engine::SingletonScopes::DropAll();
+        engine::DataFolder::ResetToDefault();
+        engine::Resources::SetRoots(savedRoots_);
+        std::error_code ec;
+        std::filesystem::remove_all(folder_, ec);
+    }
+    void SetUp() override { ASSERT_TRUE(installed_); }
+
+    std::filesystem::path DataFolder() const { return folder_; }
+
+private:
+    std::unique_ptr<engine::App> app_ = std::make_unique<engine::App>();
+    std::vector<std::filesystem::path> savedRoots_;
+    std::filesystem::path folder_;
+    bool installed_ = false;
 };
 
 TEST_F(SmallToolsTest, LocalisedPicturesComeFromTheChineseSetOnlyForChineseAndSimplifiedChinese) {
