@@ -1,10 +1,13 @@
 """The game as a separate process, driven line by line through its automation driver."""
 
-import json
 import os
 import signal
 import subprocess
+import sys
 import threading
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+from automation_pipe import exchange  # noqa: E402
 
 
 class GameEnded(Exception):
@@ -49,22 +52,7 @@ class Game(Killable):
     def request(self, cmd, **fields):
         """Sends one request and waits for its answer; raises GameEnded when none comes."""
         self.next_id += 1
-        line = json.dumps({"id": self.next_id, "cmd": cmd, **fields})
-        try:
-            self.process.stdin.write(line + "\n")
-            self.process.stdin.flush()
-        except (BrokenPipeError, OSError, ValueError) as error:
-            raise GameEnded(str(error)) from error
-        while True:
-            answer = self.process.stdout.readline()
-            if not answer:
-                raise GameEnded("no answer to " + line)
-            try:
-                reply = json.loads(answer)
-            except json.JSONDecodeError:
-                continue
-            if reply.get("id") == self.next_id:
-                return reply
+        return exchange(self.process, self.next_id, cmd, fields, GameEnded)
 
     def quit(self, timeout=60):
         try:

@@ -6,11 +6,12 @@ real X input (xdotool): the mouse reaches the game through the desktop, as a pla
         game.mouse_drag(game.centre_of("A/B"), game.centre_of("C/D"))
 """
 
-import json
 import os
 import shutil
 import subprocess
 import time
+
+from automation_pipe import exchange
 
 
 class WindowedGameError(Exception):
@@ -85,22 +86,16 @@ class WindowedGame:
     def request(self, cmd, **fields):
         """Sends one automation request and returns its answer."""
         self.next_id += 1
-        line = json.dumps({"id": self.next_id, "cmd": cmd, **fields})
-        try:
-            self.process.stdin.write(line + "\n")
-            self.process.stdin.flush()
-        except (BrokenPipeError, OSError, ValueError) as error:
-            raise WindowedGameError(str(error)) from error
-        while True:
-            answer = self.process.stdout.readline()
-            if not answer:
-                raise WindowedGameError("no answer to " + line)
-            try:
-                reply = json.loads(answer)
-            except json.JSONDecodeError:
-                continue
-            if reply.get("id") == self.next_id:
-                return reply
+        return exchange(self.process, self.next_id, cmd, fields, WindowedGameError)
+
+    def step_until(self, condition, what, seconds):
+        """Steps the game ten frames at a time until `condition()` holds, failing after `seconds`."""
+        deadline = time.monotonic() + seconds
+        while time.monotonic() < deadline:
+            if condition():
+                return
+            self.request("step", frames=10)
+        raise AssertionError("timed out waiting for " + what)
 
     def centre_of(self, path):
         """A node's centre in window pixels (top-left origin; the driver counts y from the bottom)."""

@@ -5,7 +5,6 @@ import argparse
 import os
 import sys
 import tempfile
-import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "..", "support"))
 from windowed_game import WindowedGame  # noqa: E402
@@ -17,25 +16,16 @@ def level(game, cell):
     return game.request("prefs", key="PUX_BallLv%d" % cell, type="int").get("value")
 
 
-def wait_for(game, condition, what, seconds=90):
-    deadline = time.monotonic() + seconds
-    while time.monotonic() < deadline:
-        if condition():
-            return
-        game.request("step", frames=10)
-    raise AssertionError("timed out waiting for " + what)
-
-
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--game", required=True)
     args = parser.parse_args()
     with tempfile.TemporaryDirectory(prefix="dresscat-window-") as data, \
             WindowedGame(args.game, data, extra=["--language", "en"]) as game:
-        wait_for(game, lambda: game.request("find", name="CatButton").get("active"), "the start view")
+        game.step_until(lambda: game.request("find", name="CatButton").get("active"), "the start view", 90)
         game.mouse_click(game.centre_of(game.request("find", name="CatButton")["path"]))
-        wait_for(game, lambda: game.request("scene").get("name") == "PUX" and
-                 game.request("find", path=BOARD + "Cell0").get("active"), "the cat house")
+        game.step_until(lambda: game.request("scene").get("name") == "PUX" and
+                        game.request("find", path=BOARD + "Cell0").get("active"), "the cat house", 90)
         game.request("step", frames=30)
         make = game.centre_of("PUX_GameManager/MainPanel/UI/DownButtonList/MakeButton")
         for _ in range(3):
@@ -46,7 +36,7 @@ def main():
         assert (level(game, 0), level(game, 1)) == (1, 1), "two level-1 cats were not bought"
 
         game.mouse_drag(game.centre_of(BOARD + "Cell0/Item/Ball"), game.centre_of(BOARD + "Cell1/Item/Ball"))
-        wait_for(game, lambda: level(game, 1) == 2, "the merged cat", seconds=10)
+        game.step_until(lambda: level(game, 1) == 2, "the merged cat", 10)
         assert level(game, 0) == -1, "the dragged cat's cell is not empty"
     print("a real mouse drag merged two level-1 cats into a level-2 cat")
 

@@ -5,22 +5,12 @@ import argparse
 import os
 import sys
 import tempfile
-import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "..", "..", "support"))
 from windowed_game import WindowedGame  # noqa: E402
 
 WINDOW_ITEM = "ViewCanvas/Views/RoomView/Room/门窗/RoomItem"
 SHIFT = (-70, 60)
-
-
-def wait_for(game, condition, what, seconds=30):
-    deadline = time.monotonic() + seconds
-    while time.monotonic() < deadline:
-        if condition():
-            return
-        game.request("step", frames=10)
-    raise AssertionError("timed out waiting for " + what)
 
 
 def main():
@@ -30,14 +20,14 @@ def main():
     with tempfile.TemporaryDirectory(prefix="dresscat-window-") as data, \
             WindowedGame(args.game, data, extra=["--language", "en"]) as game:
         room_button = "ViewCanvas/Views/StartView/StartContent/roomButton"
-        wait_for(game, lambda: game.request("find", path=room_button).get("active"), "the start view")
-        wait_for(game, lambda: game.request("find", path=WINDOW_ITEM).get("found"), "the room's items")
+        game.step_until(lambda: game.request("find", path=room_button).get("active"), "the start view", 30)
+        game.step_until(lambda: game.request("find", path=WINDOW_ITEM).get("found"), "the room's items", 30)
         game.mouse_click(game.centre_of(room_button))
         game.request("step", frames=60)
         start = game.centre_of(WINDOW_ITEM)
         game.mouse_click(start)
-        wait_for(game, lambda: game.request("find", path=WINDOW_ITEM + "/Show/drawTransform").get("active"),
-                 "the window's selection frame", seconds=10)
+        game.step_until(lambda: game.request("find", path=WINDOW_ITEM + "/Show/drawTransform").get("active"),
+                        "the window's selection frame", 10)
 
         game.mouse_drag(start, (start[0] + SHIFT[0], start[1] + SHIFT[1]))
         game.request("step", frames=5)
