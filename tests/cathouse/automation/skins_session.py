@@ -1,6 +1,7 @@
 """The skins gallery played headless through the automation driver: after two level-5 cats merge
 into the first level-6 cat, the gallery shows levels 1 to 6 in colour with level 6 in the preview,
-pages through all 50 levels three at a time, refuses a locked cat and opens a reached cat's card."""
+pages through all 50 levels three at a time and opens a reached cat's card; back home, the dress-up
+start view shows the level-6 cat."""
 
 import argparse
 import os
@@ -98,7 +99,7 @@ def main():
                     game.request("click", path=PAGER + "rightBtn")
                     game.request("step", frames=45)
 
-            # Back to the first page: a locked cat only says so, a reached one opens its card.
+            # Back to the second page, where the level-6 cat opens its card.
             for _ in range(16):
                 game.request("click", path=PAGER + "leftBtn")
             game.request("step", frames=60)
@@ -111,8 +112,18 @@ def main():
             assert game.request("find", path=CARD + "CatPanel/CatBg/CatImg")["sprite"] == "6"
             if args.screenshots:
                 game.request("screenshot", file="%s/card-%s.png" % (args.screenshots, language))
+
+            # Home again, the dress-up start view shows the skin reached.
+            for _ in range(2):
+                game.request("key", name="back")
+                game.request("step", frames=40)
+            game.request("click", path=MAIN + "DownButtonList/GameButton")
+            game.request("step", frames=300)
+            assert game.request("scene")["name"] == "Start"
+            assert game.request("find", name="CatImage")["sprite"] == "6"
             game.quit()
-    print("merged up to level 6, paged through 50 levels with the right states, opened a cat's card")
+    print("merged up to level 6, paged through 50 levels with the right states, opened a cat's card, "
+          "saw the cat on the start view")
 
 
 if __name__ == "__main__":

@@ -162,5 +162,23 @@ TEST_F(SkinPanelTest, ThePagerWalksSeventeenPagesAndADragSettlesOnTheNearerPage)
     EXPECT_EQ(Pager(), "5/17");
 }
 
+TEST_F(SkinPanelTest, AFingerSwipingTwoTilesLeftTurnsOnePage) {
+    Enter();
+    Open(PUX_PanelType::Skin);
+    const engine::Vec2 from = ScreenCentreOf(TilePath(3) + "skinItem");
+    const engine::Vec2 to = ScreenCentreOf(TilePath(1) + "skinItem");
+    engine::Input::InjectPointerDown(from);
+    Step();
+    for (int k = 1; k <= 8; ++k) {
+        engine::Input::InjectPointerMove(from + (to - from) * (static_cast<float>(k) / 8));
+        Step();
+    }
+    engine::Input::InjectPointerUp(to);
+    Step(60);
+    EXPECT_EQ(Pager(), "2/17");
+    EXPECT_NEAR(PageTool().sRect->HorizontalNormalizedPosition(), 1.0f / 16, 1e-4f);
+    EXPECT_TRUE(toasts.empty()) << "a swipe is no tap";
+}
+
 }  // namespace
 }  // namespace cathousetest
