@@ -1,5 +1,7 @@
 #include "platform/io/PrefsDatabase.h"
 
+#include "platform/io/SqliteCheck.h"
+
 #include <spdlog/spdlog.h>
 #include <sqlite3.h>
 
@@ -18,26 +20,6 @@ constexpr const char* kSetup[] = {
     "PRAGMA synchronous=FULL",
     "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID",
 };
-
-bool IsDamage(int result) {
-    const int primary = result & 0xff;
-    return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
-}
-
-// quick_check reads every page: a file whose header is fine but whose body is not is caught here.
-int QuickCheck(sqlite3* db) {
-    sqlite3_stmt* check = nullptr;
-    int result = sqlite3_prepare_v2(db, "PRAGMA quick_check", -1, &check, nullptr);
-    if (result == SQLITE_OK) {
-        result = sqlite3_step(check);
-        if (result == SQLITE_ROW) {
-            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(check, 0));
-            result = (text != nullptr && std::string_view(text) == "ok") ? SQLITE_OK : SQLITE_CORRUPT;
-        }
-    }
-    sqlite3_finalize(check);
-    return result;
-}
 
 std::string AsideSuffix() {
     const std::time_t now = std::time(nullptr);
@@ -79,7 +61,7 @@ void PrefsDatabase::OpenOrRecover() {
     CloseConnection();
     // Only a file that opens and fails its check is damaged. One that cannot be opened at all
     // (no rights, a folder in its place, a disk error) may hold good values: it is left alone.
-    if (!IsDamage(result)) {
+    if (!IsSqliteDamage(result)) {
         openError_ = "the preference file " + file_.string() + " cannot be opened (" + sqlite3_errstr(result) + ")";
         spdlog::error("{}; it was left as it is", openError_);
         UseMemory();
@@ -108,7 +90,7 @@ int PrefsDatabase::TryOpen(const std::string& target) {
         result = sqlite3_exec(db_, sql, nullptr, nullptr, nullptr);
         if (result != SQLITE_OK) return result;
     }
-    if ((result = QuickCheck(db_)) != SQLITE_OK) return result;
+    if ((result = SqliteQuickCheck(db_)) != SQLITE_OK) return result;
     const std::pair<StatementSlot, const char*> statements[] = {
         {&PrefsDatabase::upsert_,
          "INSERT INTO prefs(key, value) VALUES(?1, ?2) ON CONFLICT(key) DO UPDATE SET value = excluded.value"},
@@ -152,7 +134,7 @@ void PrefsDatabase::MoveAside() {
 }
 
 bool PrefsDatabase::RecoverIfDamaged(int result) {
-    if (!IsDamage(result) || inMemory_) return false;
+    if (!IsSqliteDamage(result) || inMemory_) return false;
     CloseConnection();
     spdlog::error("the preference file {} is damaged ({})", file_.string(), sqlite3_errstr(result));
     MoveAside();

@@ -1,5 +1,7 @@
 #include "platform/io/PrefsSnapshot.h"
 
+#include "platform/io/SqliteCheck.h"
+
 #include <sqlite3.h>
 
 #include <chrono>
@@ -17,25 +19,6 @@ struct Connection {
     sqlite3* db = nullptr;
     ~Connection() { sqlite3_close(db); }
 };
-
-bool IsDamage(int result) {
-    const int primary = result & 0xff;
-    return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
-}
-
-int QuickCheck(sqlite3* db) {
-    sqlite3_stmt* check = nullptr;
-    int result = sqlite3_prepare_v2(db, "PRAGMA quick_check", -1, &check, nullptr);
-    if (result == SQLITE_OK) {
-        result = sqlite3_step(check);
-        if (result == SQLITE_ROW) {
-            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(check, 0));
-            result = (text != nullptr && std::strcmp(text, "ok") == 0) ? SQLITE_OK : SQLITE_CORRUPT;
-        }
-    }
-    sqlite3_finalize(check);
-    return result;
-}
 
 // Marks an image as a rollback-journal database (header bytes 18 and 19): an image held in memory
 // or in an archive has no write-ahead log beside it. The game turns the log back on when it opens it.
@@ -72,10 +55,10 @@ std::optional<std::string> PrefsSnapshot::Take(const fs::path& file, std::string
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
     sqlite3_backup_finish(backup);
-    if (result == SQLITE_DONE) result = QuickCheck(copy.db);
+    if (result == SQLITE_DONE) result = SqliteQuickCheck(copy.db);
     if (result != SQLITE_OK && result != SQLITE_DONE) {
         error = "cannot copy the preference file " + file.string() + " (" +
-                (IsDamage(result) ? std::string("it is damaged") : sqlite3_errstr(result)) + ")";
+                (IsSqliteDamage(result) ? std::string("it is damaged") : sqlite3_errstr(result)) + ")";
         return std::nullopt;
     }
     sqlite3_int64 size = 0;
@@ -95,9 +78,9 @@ PrefsSnapshot::State PrefsSnapshot::Inspect(const fs::path& file) {
     if (!fs::exists(fs::symlink_status(file, ec))) return State::Missing;
     Connection connection;
     int result = OpenExisting(file, connection);
-    if (result == SQLITE_OK) result = QuickCheck(connection.db);
+    if (result == SQLITE_OK) result = SqliteQuickCheck(connection.db);
     if (result == SQLITE_OK) return State::Healthy;
-    return IsDamage(result) ? State::Damaged : State::Unopenable;
+    return IsSqliteDamage(result) ? State::Damaged : State::Unopenable;
 }
 
 bool PrefsSnapshot::IsHealthy(std::string_view bytes) {
@@ -111,7 +94,7 @@ bool PrefsSnapshot::IsHealthy(std::string_view bytes) {
     if (sqlite3_deserialize(connection.db, "main", buffer, size, size,
                             SQLITE_DESERIALIZE_FREEONCLOSE | SQLITE_DESERIALIZE_READONLY) != SQLITE_OK)
         return false;
-    return QuickCheck(connection.db) == SQLITE_OK;
+    return SqliteQuickCheck(connection.db) == SQLITE_OK;
 }
 
 }  // namespace engine
