@@ -1,13 +1,12 @@
 #pragma once
 
-#include <httplib.h>
-
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <mutex>
 #include <string>
-#include <thread>
+
+#include "support/LoopbackServer.h"
 
 namespace dressuptest {
 
@@ -16,7 +15,7 @@ namespace dressuptest {
 class TimeServer {
 public:
     TimeServer() {
-        server_.Get("/time", [this](const httplib::Request&, httplib::Response& res) {
+        server_.Routes().Get("/time", [this](const httplib::Request&, httplib::Response& res) {
             std::unique_lock lock(mutex_);
             ++asked_;
             const auto delay = delay_;
@@ -25,9 +24,7 @@ public:
             res.status = status_;
             res.set_content(body_, "text/plain");
         });
-        port_ = server_.bind_to_any_port("127.0.0.1");
-        // Bound already: a request made before the thread listens waits in the queue.
-        thread_ = std::thread([this] { server_.listen_after_bind(); });
+        server_.Start();
     }
     ~TimeServer() {
         {
@@ -35,8 +32,7 @@ public:
             stopping_ = true;
         }
         released_.notify_all();
-        server_.stop();
-        thread_.join();
+        server_.Stop();
     }
 
     void Answer(std::string body, int status = 200, std::chrono::milliseconds delay = {}) {
@@ -55,12 +51,10 @@ public:
         std::lock_guard lock(mutex_);
         return asked_;
     }
-    std::string Url() const { return "http://127.0.0.1:" + std::to_string(port_) + "/time"; }
+    std::string Url() const { return server_.Url("/time"); }
 
 private:
-    httplib::Server server_;
-    int port_ = 0;
-    std::thread thread_;
+    testsupport::LoopbackServer server_;
     std::mutex mutex_;
     std::condition_variable released_;
     bool stopping_ = false;
