@@ -1,15 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
-#include <thread>
 
 #include "platform/core/App.h"
 #include "platform/core/Node.h"
-#include "platform/device/DesktopOpener.h"
 #include "platform/io/DataFolder.h"
 #include "platform/io/PlayerPrefs.h"
 #include "platform/sdk/EventLog.h"
@@ -17,6 +12,7 @@
 #include "services/EventSinkMgr.h"
 #include "services/JumpUrl.h"
 #include "services/SocialEventSink.h"
+#include "support/FakeOpener.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -92,24 +88,7 @@ TEST_F(EventSinksTest, SocialSinkCarriesTextAndAmountAndKeepsItsOwnMarks) {
 // The device's opener replaced by a script that writes down what it was asked to open.
 class JumpUrlTest : public EventSinksTest {
 protected:
-    JumpUrlTest() {
-        opener = folder / "opener";
-        std::ofstream(opener) << "#!/bin/sh\nprintf '%s' \"$1\" > \"$0.tmp\" && mv \"$0.tmp\" \"$0.args\"\n";
-        fs::permissions(opener, fs::perms::owner_all);
-        engine::DesktopOpener::SetProgram(opener);
-    }
-    ~JumpUrlTest() override { engine::DesktopOpener::SetProgram(std::nullopt); }
-
-    std::string Opened() const {
-        const fs::path args = opener.string() + ".args";
-        for (int i = 0; i < 200 && !fs::exists(args); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        std::ifstream in(args);
-        std::ostringstream text;
-        text << in.rdbuf();
-        return text.str();
-    }
-
-    fs::path opener;
+    testsupport::FakeOpener opener{folder / "opener"};
 };
 
 TEST_F(JumpUrlTest, OpensItsPageOnlyWhenItHasASafeAddress) {
@@ -123,7 +102,7 @@ TEST_F(JumpUrlTest, OpensItsPageOnlyWhenItHasASafeAddress) {
     EXPECT_FALSE(jump->OpenUrl());
     jump->url = "https://www.dresscat.game/more";
     button->onClick.Emit();
-    EXPECT_EQ(Opened(), "https://www.dresscat.game/more");
+    EXPECT_EQ(opener.Opened(), "https://www.dresscat.game/more");
 }
 
 }  // namespace

@@ -1,17 +1,14 @@
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
-#include <thread>
 
 #include "dressup/data/Archive.h"
 #include "dressup/wardrobe/ItemFactory.h"
 #include "dressup/economy/EconomyFixture.h"
-#include "platform/device/DesktopOpener.h"
 #include "services/BuildSettings.h"
+#include "support/FakeOpener.h"
 
 namespace dressuptest {
 namespace {
@@ -23,16 +20,9 @@ constexpr const char* kPrompt = "OverlayCanvas/Overlays/Good_Parent/Good";
 // was asked to open instead of starting a browser.
 class RatingPromptTest : public EconomyFixture {
 protected:
-    RatingPromptTest() {
-        opener_ = testsupport::MakeTempFolder("dresscat-opener") / "opener";
-        std::ofstream(opener_) << "#!/bin/sh\nprintf '%s' \"$1\" > \"$0.tmp\" && mv \"$0.tmp\" \"$0.args\"\n";
-        fs::permissions(opener_, fs::perms::owner_all);
-        engine::DesktopOpener::SetProgram(opener_);
-    }
     ~RatingPromptTest() override {
-        engine::DesktopOpener::SetProgram(std::nullopt);
         std::error_code ec;
-        fs::remove_all(opener_.parent_path(), ec);
+        fs::remove_all(openerFolder_, ec);
     }
 
     // Plays in big frames (every frame is drawn): the timer counts frame time however it comes.
@@ -44,15 +34,7 @@ protected:
     }
 
     // The address the opener received (empty when none), waiting briefly for the process to run.
-    std::string Opened(bool expectOne) const {
-        const fs::path args = opener_.string() + ".args";
-        for (int i = 0; expectOne && i < 200 && !fs::exists(args); ++i)
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        std::ifstream in(args);
-        std::ostringstream text;
-        text << in.rdbuf();
-        return text.str();
-    }
+    std::string Opened(bool expectOne) const { return opener_.Opened(expectOne); }
 
     // Leaves the game for `seconds` of real time and comes back.
     void AwayFor(float seconds) {
@@ -70,7 +52,8 @@ protected:
         return count;
     }
 
-    fs::path opener_;
+    fs::path openerFolder_ = testsupport::MakeTempFolder("dresscat-opener");
+    testsupport::FakeOpener opener_{openerFolder_ / "opener"};
 };
 
 TEST_F(RatingPromptTest, AppearsOnceAfterFiveMinutesOfPlayInOneLaunch) {

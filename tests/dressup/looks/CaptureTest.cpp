@@ -1,18 +1,16 @@
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <regex>
-#include <thread>
 
 #include "dressup/looks/LooksFixture.h"
 #include "dressup/looks/JieTuItem.h"
 #include "dressup/looks/SharePic.h"
 #include "dressup/looks/jietu.h"
-#include "platform/device/DesktopOpener.h"
 #include "platform/device/SharedPictures.h"
 #include "platform/render/Texture.h"
+#include "support/FakeOpener.h"
 
 namespace {
 
@@ -21,24 +19,9 @@ namespace fs = std::filesystem;
 // A desktop opener that writes down what it was asked to open.
 class CaptureTest : public dressuptest::LooksFixture {
 protected:
-    CaptureTest() {
-        opener_ = DataFolder() / "opener";
-        std::ofstream(opener_) << "#!/bin/sh\nprintf '%s' \"$1\" > \"$0.tmp\" && mv \"$0.tmp\" \"$0.args\"\n";
-        fs::permissions(opener_, fs::perms::owner_all);
-        engine::DesktopOpener::SetProgram(opener_);
-    }
-    ~CaptureTest() override { engine::DesktopOpener::SetProgram(std::nullopt); }
     // What the opener was last asked to open, once it ran.
-    std::string Opened() {
-        fs::path args = opener_;
-        args += ".args";
-        for (int i = 0; i < 200 && !fs::exists(args); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        std::ifstream in(args);
-        std::string opened((std::istreambuf_iterator<char>(in)), {});
-        fs::remove(args);
-        return opened;
-    }
-    fs::path opener_;
+    std::string Opened() { return opener_.TakeOpened(); }
+    testsupport::FakeOpener opener_{DataFolder() / "opener"};
 
     void TapPhoto(const char* button) { Tap(std::string(kWardrobe) + button, 5); }
     void ClosePreview(const char* preview) { Tap(std::string(kView) + "PhotoCanvas/" + preview + "/CloseButton", 5); }

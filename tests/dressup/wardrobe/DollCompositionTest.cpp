@@ -1,10 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
-#include <thread>
 #include <vector>
 
 #include "dressup/data/EventContent.h"
@@ -12,9 +9,9 @@
 #include "dressup/data/JsonManager.h"
 #include "dressup/room/BGCtr.h"
 #include "dressup/wardrobe/DollFixture.h"
-#include "platform/device/DesktopOpener.h"
 #include "platform/ui/Image.h"
 #include "services/BuildSettings.h"
+#include "support/FakeOpener.h"
 
 using namespace dressup;
 using dressuptest::DollFixture;
@@ -202,16 +199,11 @@ TEST_F(DollCompositionTest, SavingALookWritesWhatTheMainDollWears) {
 }
 
 TEST_F(DollCompositionTest, StoreButtonOpensTheStorePageAndExitEndsTheApp) {
-    // A stand-in for the desktop's opener that writes down its argument.
-    const auto opener = DataPath("opener");
-    std::ofstream(opener) << "#!/bin/sh\nprintf '%s' \"$1\" > \"$0.tmp\" && mv \"$0.tmp\" \"$0.args\"\n";
-    std::filesystem::permissions(opener, std::filesystem::perms::owner_all);
-    engine::DesktopOpener::SetProgram(opener);
-    PlayerManager::OnClickOpenStore();
-    const auto args = DataPath("opener.args");
-    for (int i = 0; i < 200 && !std::filesystem::exists(args); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    engine::DesktopOpener::SetProgram(std::nullopt);
-    EXPECT_EQ(ReadData("opener.args"), services::BuildSettings::AppStoreUrl);
+    {
+        const testsupport::FakeOpener opener(DataPath("opener"));
+        PlayerManager::OnClickOpenStore();
+        EXPECT_EQ(opener.Opened(), services::BuildSettings::AppStoreUrl);
+    }
 
     EXPECT_FALSE(app.QuitRequested());
     PlayerManager::ExitGame();

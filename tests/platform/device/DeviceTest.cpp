@@ -1,12 +1,9 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
-#include <chrono>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
-#include <thread>
 
 #include "platform/core/App.h"
 #include "platform/device/Clipboard.h"
@@ -17,6 +14,7 @@
 #include "platform/device/ToastOverlay.h"
 #include "platform/io/DataFolder.h"
 #include "platform/render/Screen.h"
+#include "support/FakeOpener.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -27,16 +25,8 @@ using engine::Device;
 // A data folder of its own and a fake desktop opener that writes down what it was asked to open.
 class DeviceFixture : public ::testing::Test {
 protected:
-    DeviceFixture() {
-        folder = testsupport::MakeTempFolder("dresscat-device");
-        engine::DataFolder::SetPath(folder / "data");
-        opener = folder / "opener";
-        std::ofstream(opener) << "#!/bin/sh\nprintf '%s' \"$1\" > \"$0.tmp\" && mv \"$0.tmp\" \"$0.args\"\n";
-        fs::permissions(opener, fs::perms::owner_all);
-        engine::DesktopOpener::SetProgram(opener);
-    }
+    DeviceFixture() { engine::DataFolder::SetPath(folder / "data"); }
     ~DeviceFixture() override {
-        engine::DesktopOpener::SetProgram(std::nullopt);
         engine::DataFolder::ResetToDefault();
         Device::Reset();
         std::error_code ec;
@@ -49,18 +39,8 @@ protected:
         Device::Configure(*result.options, locale);
     }
 
-    // What the fake opener received, waiting briefly for the process to run.
-    std::string OpenedTarget() const {
-        const fs::path args = opener.string() + ".args";
-        for (int i = 0; i < 200 && !fs::exists(args); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        std::ifstream in(args);
-        std::ostringstream text;
-        text << in.rdbuf();
-        return text.str();
-    }
-
-    fs::path folder;
-    fs::path opener;
+    fs::path folder = testsupport::MakeTempFolder("dresscat-device");
+    testsupport::FakeOpener opener{folder / "opener"};
 };
 
 TEST_F(DeviceFixture, LanguageComesFromTheOptionElseFromTheLocale) {
@@ -98,11 +78,11 @@ TEST_F(DeviceFixture, OpensOnlyWebAndMailAddressesAsOneArgument) {
     for (const char* refused : {"file:///etc/passwd", "javascript:alert(1)", "http://", "https://a b", "ftp://x",
                                 "--help", "http://x\n--y", ""})
         EXPECT_FALSE(Device::OpenUrl(refused)) << refused;
-    EXPECT_FALSE(fs::exists(opener.string() + ".args"));
+    EXPECT_FALSE(fs::exists(opener.ArgsFile()));
 
     const std::string address = "https://example.org/page?q=a;b&c=$(rm)";
     ASSERT_TRUE(Device::OpenUrl(address));
-    EXPECT_EQ(OpenedTarget(), address);
+    EXPECT_EQ(opener.Opened(), address);
 }
 
 TEST_F(DeviceFixture, OpenUrlFailsQuietlyWithoutAnOpener) {
@@ -125,7 +105,7 @@ TEST_F(DeviceFixture, ShareCopiesThePictureIntoSharedPicturesAndOpensTheCopy) {
     std::string bytes;
     in >> bytes;
     EXPECT_EQ(bytes, "PNGDATA");
-    EXPECT_EQ(OpenedTarget(), copy.string());
+    EXPECT_EQ(opener.Opened(), copy.string());
 
     EXPECT_TRUE(engine::DeviceTools::ShareImage("BodyPng/missing.jpg", "t", "l").empty());
     EXPECT_TRUE(engine::DeviceTools::ShareImage("", "t", "l").empty());
