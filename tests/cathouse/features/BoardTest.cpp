@@ -46,20 +46,6 @@ protected:
         return {(corners[0].x + corners[2].x) / 2, corners[0].y + 6};
     }
 
-    // A finger drag from one node's centre to another's, over a few frames.
-    void Drag(const std::string& from, const std::string& to) { DragTo(from, ScreenCentreOf(to)); }
-    void DragTo(const std::string& from, engine::Vec2 b) {
-        const engine::Vec2 a = ScreenCentreOf(from);
-        engine::Input::InjectPointerDown(a);
-        Step();
-        for (int k = 1; k <= 6; ++k) {
-            engine::Input::InjectPointerMove(a + (b - a) * (static_cast<float>(k) / 6));
-            Step();
-        }
-        engine::Input::InjectPointerUp(b);
-        Step();
-    }
-
     // A new best cat opens its reward panel; the player closes it and the dim fades.
     void SetBestCat(int level) {
         Game().SetCubeMaxLv(level);

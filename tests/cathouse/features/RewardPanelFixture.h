@@ -41,20 +41,6 @@ protected:
     }
     static std::string CatPath(int i) { return Board().cells[static_cast<std::size_t>(i)]->Path() + "/Item/Ball"; }
 
-    // A finger drag from one node's centre to another's, over a few frames.
-    void Drag(const std::string& from, const std::string& to) {
-        const engine::Vec2 a = ScreenCentreOf(from);
-        const engine::Vec2 b = ScreenCentreOf(to);
-        engine::Input::InjectPointerDown(a);
-        Step();
-        for (int k = 1; k <= 6; ++k) {
-            engine::Input::InjectPointerMove(a + (b - a) * (static_cast<float>(k) / 6));
-            Step();
-        }
-        engine::Input::InjectPointerUp(b);
-        Step();
-    }
-
     // The video plays to its end.
     void WatchVideo() {
         ASSERT_NE(engine::SceneManager::Find("TestRewardedVideo"), nullptr) << "no video on screen";

@@ -41,18 +41,7 @@ protected:
         return PUX_Cat::PUX_ItemManger::_instance->cells[static_cast<std::size_t>(i)]->Path() + "/Item/Ball";
     }
 
-    void DragBall(int from, int to) {
-        const engine::Vec2 a = ScreenCentreOf(CellBall(from));
-        const engine::Vec2 b = ScreenCentreOf(CellBall(to));
-        engine::Input::InjectPointerDown(a);
-        Step();
-        for (int k = 1; k <= 6; ++k) {
-            engine::Input::InjectPointerMove(a + (b - a) * (static_cast<float>(k) / 6));
-            Step();
-        }
-        engine::Input::InjectPointerUp(b);
-        Step();
-    }
+    void DragBall(int from, int to) { Drag(CellBall(from), CellBall(to)); }
 };
 
 TEST_F(SkinPanelTest, AFreshPlayerSeesOnlyTheFirstCatInColourAndPreviewed) {
