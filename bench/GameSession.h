@@ -46,6 +46,13 @@ public:
 
     void Step(int frames = 1) { app.RunFrames(frames, kFrame); }
 
+    // Lets the splash and loading end, taps `button` on the start view and lets its view open.
+    void OpenFromStartView(const std::string& button) {
+        Step(100);
+        Click("ViewCanvas/Views/StartView/StartContent/" + button);
+        Step(120);
+    }
+
     // A finger press and release on the node at `path`, at its screen centre.
     void Click(const std::string& path) {
         engine::Node* node = engine::SceneManager::Find(path);

@@ -8,12 +8,12 @@
 
 #include <cmath>
 #include <cstdio>
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "GameSession.h"
+#include "TimesReporter.h"
 #include "platform/render/Painter.h"
 #include "platform/render/RenderBackend.h"
 #include "platform/render/RenderSystem.h"
@@ -21,8 +21,6 @@
 namespace {
 
 using engine::PaintCommand;
-
-constexpr const char* kStartContent = "ViewCanvas/Views/StartView/StartContent/";
 
 // A view opened from the start view, its frame recorded once for the bare replay.
 struct View {
@@ -34,9 +32,7 @@ struct View {
 
     explicit View(const char* button) {
         session = std::make_unique<bench::GameSession>(bench::MakeTempFolder("dresscat-bench"));
-        session->Step(100);
-        session->Click(std::string(kStartContent) + button);
-        session->Step(120);
+        session->OpenFromStartView(button);
         Record();
         PrescaleForReplay();
     }
@@ -154,30 +150,11 @@ BENCHMARK_CAPTURE(BareReplay, DressView, "dressUpBtn")->Unit(benchmark::kMillise
 BENCHMARK_CAPTURE(OurFrame, RoomView, "roomButton")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BareReplay, RoomView, "roomButton")->Unit(benchmark::kMillisecond);
 
-// Prints the usual table and remembers each benchmark's time per iteration.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    std::map<std::string, double> times;
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        // With repetitions, the median stands for the benchmark.
-        for (const Run& run : runs) {
-            if (run.run_type == Run::RT_Iteration && !times.contains(run.run_name.str()))
-                times[run.run_name.str()] = run.GetAdjustedCPUTime();
-            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")
-                times[run.run_name.str()] = run.GetAdjustedCPUTime();
-        }
-    }
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
-    SDL_setenv("SDL_VIDEODRIVER", "dummy", 0);
-    SDL_setenv("SDL_AUDIODRIVER", "dummy", 0);
-    benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
+    bench::TimesReporter reporter;
+    bench::RunHeadless(argc, argv, reporter);
     for (const char* view : {"DressView", "RoomView"}) {
         const double ours = reporter.times[std::string("OurFrame/") + view];
         const double bare = reporter.times[std::string("BareReplay/") + view];

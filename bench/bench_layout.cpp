@@ -3,7 +3,6 @@
 // pass over the whole tree, which is what every pass that saw a change did before. Prints the
 // ratio.
 
-#include <SDL.h>
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -11,6 +10,7 @@
 #include <string>
 
 #include "GameSession.h"
+#include "TimesReporter.h"
 #include "platform/ui/LayoutRebuilder.h"
 #include "platform/ui/Text.h"
 
@@ -23,9 +23,7 @@ struct DressingView {
 
     DressingView() {
         session = std::make_unique<bench::GameSession>(bench::MakeTempFolder("dresscat-bench"));
-        session->Step(100);
-        session->Click("ViewCanvas/Views/StartView/StartContent/dressUpBtn");
-        session->Step(120);
+        session->OpenFromStartView("dressUpBtn");
         if (engine::Node* view = engine::SceneManager::Find("ViewCanvas/Views/DressView"))
             label = view->GetComponentInChildren<engine::Text>();
     }
@@ -65,30 +63,16 @@ void WholeTree(benchmark::State& state) {
 BENCHMARK(MarkedSubtrees)->Unit(benchmark::kMicrosecond);
 BENCHMARK(WholeTree)->Unit(benchmark::kMicrosecond);
 
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    double marked = 0, whole = 0;
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs) {
-            if (run.run_type != Run::RT_Iteration) continue;
-            if (run.run_name.str() == "MarkedSubtrees") marked = run.GetAdjustedCPUTime();
-            if (run.run_name.str() == "WholeTree") whole = run.GetAdjustedCPUTime();
-        }
-    }
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
-    SDL_setenv("SDL_VIDEODRIVER", "dummy", 0);
-    SDL_setenv("SDL_AUDIODRIVER", "dummy", 0);
-    benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    if (reporter.marked > 0 && reporter.whole > 0)
+    bench::TimesReporter reporter;
+    bench::RunHeadless(argc, argv, reporter);
+    const double marked = reporter.times["MarkedSubtrees"];
+    const double whole = reporter.times["WholeTree"];
+    if (marked > 0 && whole > 0)
         std::printf("layout pass after one label changed: marked subtrees %.1f us, whole tree %.1f us, %.1fx faster\n",
-                    reporter.marked, reporter.whole, reporter.whole / reporter.marked);
+                    marked, whole, whole / marked);
     // The game ends before the engine's own statics do.
     View().reset();
     benchmark::Shutdown();
