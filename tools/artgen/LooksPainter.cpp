@@ -54,14 +54,6 @@ Drawing NewCard() {
     return d;
 }
 
-Drawing RoundButton(const Colour& c) {
-    Drawing d;
-    d.Circle(48, 50, 44, Flat(c.Darker(0.2)));
-    d.Circle(48, 46, 44, Filled(c, Tint::None, 4));
-    d.Path("M22 34Q30 16 50 12", Stroked(kWhite, 6, Tint::None, 0.45));
-    return d;
-}
-
 // A heart in a frame: keep this look.
 Drawing SaveButton() {
     Drawing d = RoundButton(kDeepPink);
