@@ -1,6 +1,7 @@
 #include <set>
 
 #include "app/StartSceneFixture.h"
+#include "support/LookScreens.h"
 #include "support/ScreenProblems.h"
 
 namespace apptest {
@@ -38,12 +39,8 @@ TEST_F(StartSceneLookTest, EveryViewInEveryLanguageOnAPhoneAndATablet) {
     } languages[] = {{engine::SystemLanguage::English, "en"},
                      {engine::SystemLanguage::ChineseSimplified, "zh-Hans"},
                      {engine::SystemLanguage::ChineseTraditional, "zh-Hant"}};
-    const struct {
-        int width, height;
-        const char* name;
-    } screens[] = {{540, 960, "phone"}, {768, 1024, "tablet"}};
     for (const auto& shown : languages)
-        for (const auto& screen : screens) {
+        for (const auto& screen : testsupport::kLookScreens) {
             SCOPED_TRACE(std::string(shown.tag) + " " + screen.name);
             // English keeps the names the screenshots always had.
             const std::string suffix =

@@ -10,6 +10,7 @@
 #include "dressup/wardrobe/PayController.h"
 #include "dressup/wardrobe/TaoItem.h"
 #include "platform/ui/Text.h"
+#include "support/LookScreens.h"
 
 namespace {
 
@@ -22,11 +23,7 @@ constexpr const char* kStore = "OverlayCanvas/Overlays/StoreView/StorePanel/";
 class EconomyLookTest : public dressuptest::EconomyFixture {
 protected:
     void LookAt(SystemLanguage language, const std::string& tag) {
-        const struct {
-            int width, height;
-            const char* name;
-        } screens[] = {{540, 960, "phone"}, {768, 1024, "tablet"}};
-        for (const auto& shown : screens) {
+        for (const auto& shown : testsupport::kLookScreens) {
             SCOPED_TRACE(tag + " " + shown.name);
             screenWidth = shown.width;
             screenHeight = shown.height;

@@ -6,6 +6,7 @@
 #include "platform/device/DesktopOpener.h"
 #include "platform/io/PlayerPrefs.h"
 #include "platform/ui/Text.h"
+#include "support/LookScreens.h"
 
 namespace dressuptest {
 namespace {
@@ -23,11 +24,7 @@ protected:
     ~RatingLookTest() override { engine::DesktopOpener::SetProgram(std::nullopt); }
 
     void LookAt(SystemLanguage language, const std::string& tag) {
-        const struct {
-            int width, height;
-            const char* name;
-        } screens[] = {{540, 960, "phone"}, {768, 1024, "tablet"}};
-        for (const auto& shown : screens) {
+        for (const auto& shown : testsupport::kLookScreens) {
             SCOPED_TRACE(tag + " " + shown.name);
             screenWidth = shown.width;
             screenHeight = shown.height;

@@ -5,6 +5,7 @@
 
 #include "dressup/economy/SignInFixture.h"
 #include "platform/ui/Text.h"
+#include "support/LookScreens.h"
 
 namespace dressuptest {
 namespace {
@@ -17,12 +18,8 @@ using engine::SystemLanguage;
 class SignInLookTest : public SignInFixture {
 protected:
     void LookAt(SystemLanguage language, const std::string& tag) {
-        const struct {
-            int width, height;
-            const char* name;
-        } screens[] = {{540, 960, "phone"}, {768, 1024, "tablet"}};
         int day = 0;
-        for (const auto& shown : screens) {
+        for (const auto& shown : testsupport::kLookScreens) {
             SCOPED_TRACE(tag + " " + shown.name);
             screenWidth = shown.width;
             screenHeight = shown.height;
