@@ -7,6 +7,7 @@
 #include "cathouse/features/DailyTemplates.h"
 #include "cathouse/features/PUX_EnergyPanel.h"
 #include "cathouse/features/PUX_FreeCoinPanel.h"
+#include "cathouse/features/PanelPieces.h"
 #include "platform/io/Templates.h"
 
 namespace PUX_Cat {
@@ -17,12 +18,10 @@ namespace ui = app::ui;
 constexpr int kFreeCoinSort = 150;
 constexpr int kEnergySort = 165;
 
-std::shared_ptr<engine::Sprite> Sprite(const std::string& name) { return PUX_AssetManager::Instance().Sprite(name); }
+using PanelPieces::Sprite;
 
 engine::Text* Words(const std::string& name, engine::Node* parent, engine::Vec2 at, engine::Vec2 size, int fontSize) {
-    engine::Text* text = ui::FittedLabel(ui::Box(name, parent, size, at), fontSize, PUX_Look::kInk);
-    text->raycastTarget = false;
-    return text;
+    return PanelPieces::Words(ui::Box(name, parent, size, at), fontSize);
 }
 
 // A big button: a picture on its left, then (filled in by the caller) its word.

@@ -5,6 +5,7 @@
 #include "cathouse/core/PUX_Look.h"
 #include "cathouse/core/PopPanelBuilder.h"
 #include "cathouse/features/DailyTemplates.h"
+#include "cathouse/features/PanelPieces.h"
 #include "cathouse/features/SigninPanel.h"
 #include "platform/io/Templates.h"
 #include "platform/ui/GridLayoutGroup.h"
@@ -20,13 +21,8 @@ constexpr Vec2 kTile{220, 270};
 constexpr Vec2 kBigTile{720, 270};
 constexpr float kGap = 30;
 
-std::shared_ptr<engine::Sprite> Sprite(const std::string& name) { return PUX_AssetManager::Instance().Sprite(name); }
-
-engine::Text* Words(engine::RectTransform* rect, int fontSize, engine::Color colour = PUX_Look::kInk) {
-    engine::Text* text = ui::FittedLabel(rect, fontSize, colour);
-    text->raycastTarget = false;
-    return text;
-}
+using PanelPieces::Sprite;
+using PanelPieces::Words;
 
 // A day's tile: its ribbon with the day, the diamonds with their count, the glow and star of the
 // day to claim, and the dim and tick of a claimed day. The last day's tile is wide.

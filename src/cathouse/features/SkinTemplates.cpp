@@ -6,6 +6,7 @@
 #include "cathouse/core/PUX_AssetManager.h"
 #include "cathouse/core/PUX_Look.h"
 #include "cathouse/core/PopPanelBuilder.h"
+#include "cathouse/features/PanelPieces.h"
 #include "cathouse/features/PanelShells.h"
 #include "cathouse/features/PropertiesPanel.h"
 #include "cathouse/features/ScrollPageTool.h"
@@ -27,13 +28,8 @@ constexpr Vec2 kTile{270, 410};
 // The card covers the gallery it opens from.
 constexpr int kCardSortAbove = 5;
 
-std::shared_ptr<engine::Sprite> Sprite(const std::string& name) { return PUX_AssetManager::Instance().Sprite(name); }
-
-engine::Text* Words(engine::RectTransform* rect, int fontSize, engine::Color colour = PUX_Look::kInk) {
-    engine::Text* text = ui::FittedLabel(rect, fontSize, colour);
-    text->raycastTarget = false;
-    return text;
-}
+using PanelPieces::Sprite;
+using PanelPieces::Words;
 
 engine::Image* CatPicture(engine::RectTransform* rect) {
     engine::Image* image = ui::Picture(rect, nullptr);

@@ -5,6 +5,7 @@
 #include "cathouse/core/PUX_Look.h"
 #include "cathouse/core/PopPanelBuilder.h"
 #include "cathouse/features/DailyTemplates.h"
+#include "cathouse/features/PanelPieces.h"
 #include "cathouse/features/TaskPanel.h"
 #include "platform/io/Templates.h"
 #include "platform/ui/ContentSizeFitter.h"
@@ -22,14 +23,8 @@ constexpr int kTaskSort = 120;
 constexpr Vec2 kRow{820, 230};
 constexpr float kCardHeight = 1500;
 
-std::shared_ptr<engine::Sprite> Sprite(const std::string& name) { return PUX_AssetManager::Instance().Sprite(name); }
-
-engine::Text* Words(engine::RectTransform* rect, int fontSize, engine::TextAnchor alignment = engine::TextAnchor::MiddleCenter,
-                    engine::Color colour = PUX_Look::kInk) {
-    engine::Text* text = ui::FittedLabel(rect, fontSize, colour, alignment);
-    text->raycastTarget = false;
-    return text;
-}
+using PanelPieces::Sprite;
+using PanelPieces::Words;
 
 // A goal's row: its icon, title, description and progress bar, and the claim button with the
 // reward, the claimed word and the dim of a button that cannot be pressed.
