@@ -26,7 +26,7 @@ protected:
                                static_cast<unsigned>(c.b * 15));
             }
         EXPECT_GT(colours.size(), 4u) << file << " looks blank";
-        for (const std::string& problem : testsupport::ScreenProblems::Find()) ADD_FAILURE() << file << ": " << problem;
+        testsupport::ExpectNoScreenProblems(file);
         EXPECT_TRUE(Screenshot(file));
     }
     void Settle() { Step(30); }

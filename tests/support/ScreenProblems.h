@@ -1,5 +1,7 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -135,5 +137,10 @@ private:
     Box banner_{};
     engine::Node* bannerNode_ = nullptr;
 };
+
+// Fails the running test once for each problem on the screen, naming the shot it was seen on.
+inline void ExpectNoScreenProblems(const std::string& shot) {
+    for (const std::string& problem : ScreenProblems::Find()) ADD_FAILURE() << shot << ": " << problem;
+}
 
 }  // namespace testsupport

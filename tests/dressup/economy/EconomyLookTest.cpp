@@ -11,6 +11,7 @@
 #include "dressup/wardrobe/TaoItem.h"
 #include "platform/ui/Text.h"
 #include "support/LookScreens.h"
+#include "support/ScreenProblems.h"
 
 namespace {
 
@@ -22,6 +23,12 @@ constexpr const char* kStore = "OverlayCanvas/Overlays/StoreView/StorePanel/";
 // pictures are kept for a look; the test checks that every word on them is there.
 class EconomyLookTest : public dressuptest::EconomyFixture {
 protected:
+    // Keeps the picture, and fails on anything a player would call broken on it.
+    void Look(const std::string& file) {
+        testsupport::ExpectNoScreenProblems(file);
+        EXPECT_TRUE(Screenshot(file));
+    }
+
     void LookAt(SystemLanguage language, const std::string& tag) {
         for (const auto& shown : testsupport::kLookScreens) {
             SCOPED_TRACE(tag + " " + shown.name);
@@ -37,11 +44,11 @@ protected:
 
             Tap(std::string("ViewCanvas/Views/StartView/StartContent/shopButton"));
             ExpectWords(kStore);
-            EXPECT_TRUE(Screenshot("store_outfits" + suffix));
+            Look("store_outfits" + suffix);
             Tap(std::string(kStore) + "Tabs/roomToggle");
-            EXPECT_TRUE(Screenshot("store_rooms" + suffix));
+            Look("store_rooms" + suffix);
             Tap(std::string(kStore) + "Tabs/OpenGold");
-            EXPECT_TRUE(Screenshot("store_coins" + suffix));
+            Look("store_coins" + suffix);
 
             // On the phone suit 3 takes two videos, the first paying the coin bonus; the tablet (same
             // player) unlocks suit 2 with one.
@@ -55,24 +62,24 @@ protected:
                 Tap(card->button->GetNode());
                 ExpectWords("OverlayCanvas/Overlays/AdsTipWindow");
                 if (video == 0) {
-                    EXPECT_TRUE(Screenshot("offer_suit" + suffix));
+                    Look("offer_suit" + suffix);
                 }
                 Tap(dressup::AdsTipWindow::Instance->WatchVideoBtn->GetNode(), 3);
                 Seconds(kVideoSeconds + 0.3f);
                 if (!dressup::CoinCollectReward::Instance->IsOpen()) continue;
                 ExpectWords("OverlayCanvas/Overlays/CoinCollectReward");
-                EXPECT_TRUE(Screenshot("coin_bonus" + suffix));
+                Look("coin_bonus" + suffix);
                 Tap(dressup::CoinCollectReward::Instance->RewardBtn->GetNode());
             }
             ASSERT_TRUE(dressup::RewardWindow::Current()->IsOpen());
             ExpectWords("OverlayCanvas/Overlays/RewardWindow");
-            EXPECT_TRUE(Screenshot("reward_suit" + suffix));
+            Look("reward_suit" + suffix);
             PressBack();
 
             Tap(std::string(kStore) + "Tabs/OpenGold");
             Tap(std::string(kStore) + "goldList/Exchange0/ConvertButton");
             ExpectWords("OverlayCanvas/Overlays/PayController");
-            EXPECT_TRUE(Screenshot("spend" + suffix));
+            Look("spend" + suffix);
         }
     }
 

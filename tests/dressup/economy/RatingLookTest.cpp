@@ -7,6 +7,7 @@
 #include "platform/io/PlayerPrefs.h"
 #include "platform/ui/Text.h"
 #include "support/LookScreens.h"
+#include "support/ScreenProblems.h"
 
 namespace dressuptest {
 namespace {
@@ -20,6 +21,12 @@ constexpr const char* kContacts = "OverlayCanvas/Overlays/Good_Parent/contactPan
 // and a tablet. The pictures are kept for a look; every word shown must be there.
 class RatingLookTest : public EconomyFixture {
 protected:
+    // Keeps the picture, and fails on anything a player would call broken on it.
+    void Look(const std::string& file) {
+        testsupport::ExpectNoScreenProblems(file);
+        EXPECT_TRUE(Screenshot(file));
+    }
+
     RatingLookTest() { engine::DesktopOpener::SetProgram("/nonexistent/opener"); }
     ~RatingLookTest() override { engine::DesktopOpener::SetProgram(std::nullopt); }
 
@@ -36,14 +43,14 @@ protected:
 
             Tap(std::string("ViewCanvas/Views/StartView/StartContent/OpenContactBtn"), 20);
             ExpectWords(kContacts);
-            EXPECT_TRUE(Screenshot("contact" + suffix));
+            Look("contact" + suffix);
             Tap(std::string(kContacts) + "/Panel/closeBtn");
 
             // Five minutes of play in big frames.
             app_->RunFrames(31, 10);
             Step(20);
             ExpectWords(kPrompt);
-            EXPECT_TRUE(Screenshot("rating_stars" + suffix));
+            Look("rating_stars" + suffix);
             Tap(std::string(kPrompt) + "/RewardPanel/Kuang/Stars/Star4", 5);
             Seconds(0.6f);
             app_->NotifyFocus(false);
@@ -51,7 +58,7 @@ protected:
             app_->NotifyFocus(true);
             Step(20);
             ExpectWords(kPrompt);
-            EXPECT_TRUE(Screenshot("rating_reward" + suffix));
+            Look("rating_reward" + suffix);
         }
     }
 

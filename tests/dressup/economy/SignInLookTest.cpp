@@ -6,6 +6,7 @@
 #include "dressup/economy/SignInFixture.h"
 #include "platform/ui/Text.h"
 #include "support/LookScreens.h"
+#include "support/ScreenProblems.h"
 
 namespace dressuptest {
 namespace {
@@ -17,6 +18,12 @@ using engine::SystemLanguage;
 // the message without network time. The pictures are kept for a look; every word must be there.
 class SignInLookTest : public SignInFixture {
 protected:
+    // Keeps the picture, and fails on anything a player would call broken on it.
+    void Look(const std::string& file) {
+        testsupport::ExpectNoScreenProblems(file);
+        EXPECT_TRUE(Screenshot(file));
+    }
+
     void LookAt(SystemLanguage language, const std::string& tag) {
         int day = 0;
         for (const auto& shown : testsupport::kLookScreens) {
@@ -31,17 +38,17 @@ protected:
             const std::string suffix = "_" + tag + "_" + shown.name + ".png";
             ASSERT_TRUE(Panel().IsOpen());
             ExpectWords();
-            EXPECT_TRUE(Screenshot("signin_today" + suffix));
+            Look("signin_today" + suffix);
             Collect();
             Seconds(2);
-            EXPECT_TRUE(Screenshot("signin_claimed" + suffix));
+            Look("signin_claimed" + suffix);
             server.Answer("");
             PressBack();
             OpenPanel();
             ExpectWords();
-            EXPECT_TRUE(Screenshot("signin_no_time" + suffix));
+            Look("signin_no_time" + suffix);
             PressBack();
-            EXPECT_TRUE(Screenshot("signin_start" + suffix));
+            Look("signin_start" + suffix);
         }
     }
 
