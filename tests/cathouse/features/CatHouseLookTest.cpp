@@ -5,6 +5,7 @@
 #include "cathouse/CatHouseSceneFixture.h"
 #include "cathouse/core/PUX_Item.h"
 #include "cathouse/core/PUX_ItemManger.h"
+#include "support/ScreenProblems.h"
 
 namespace cathousetest {
 namespace {
@@ -13,7 +14,14 @@ using engine::SystemLanguage;
 
 // The cat house as a player sees it, in each language and on a phone and a tablet: a full board
 // of cats from level 1 to 50, and the store. The pictures are kept for a look.
-class CatHouseLookTest : public CatHouseSceneFixture {};
+class CatHouseLookTest : public CatHouseSceneFixture {
+protected:
+    // Keeps the picture, and fails on anything a player would call broken on it.
+    void Look(const std::string& file) {
+        testsupport::ExpectNoScreenProblems(file);
+        EXPECT_TRUE(Screenshot(file));
+    }
+};
 
 TEST_F(CatHouseLookTest, AFullBoardAndTheStoreInEveryLanguageOnAPhoneAndATablet) {
     const std::pair<SystemLanguage, const char*> languages[] = {
@@ -46,12 +54,12 @@ TEST_F(CatHouseLookTest, AFullBoardAndTheStoreInEveryLanguageOnAPhoneAndATablet)
                 EXPECT_GT(centre.y, ScreenCentreOf("PUX_GameManager/MainPanel/UI/DownButtonList/MakeButton").y);
                 EXPECT_LT(centre.y, ScreenCentreOf("PUX_GameManager/MainPanel/UI/RightButtonList/Turn").y);
             }
-            EXPECT_TRUE(Screenshot("cathouse-board-" + name + ".png"));
+            Look("cathouse-board-" + name + ".png");
 
             Click("PUX_GameManager/MainPanel/UI/DownButtonList/StoreButton");
             Step(30);
             EXPECT_FALSE(TextOf("PUX_GameManager/StorePanel/BG/titleImg/Text").empty());
-            EXPECT_TRUE(Screenshot("cathouse-store-" + name + ".png"));
+            Look("cathouse-store-" + name + ".png");
             Quit();
         }
     }

@@ -4,6 +4,7 @@
 
 #include "cathouse/features/DailyFixture.h"
 #include "platform/io/PlayerPrefs.h"
+#include "support/ScreenProblems.h"
 
 namespace cathousetest {
 namespace {
@@ -12,7 +13,14 @@ using PUX_Cat::PUX_PanelType;
 
 // The daily panels as a player sees them, in each language on a phone and a tablet. The pictures
 // are kept for a look.
-class DailyLookTest : public DailyFixture {};
+class DailyLookTest : public DailyFixture {
+protected:
+    // Keeps the picture, and fails on anything a player would call broken on it.
+    void Look(const std::string& file) {
+        testsupport::ExpectNoScreenProblems(file);
+        EXPECT_TRUE(Screenshot(file));
+    }
+};
 
 TEST_F(DailyLookTest, EveryDailyPanelInEveryLanguageOnAPhoneAndATablet) {
     const std::pair<const char*, const char*> languages[] = {{"language_English", "en"},
@@ -42,19 +50,19 @@ TEST_F(DailyLookTest, EveryDailyPanelInEveryLanguageOnAPhoneAndATablet) {
             Game().SetOfflineSecEarning(engine::BigInteger(123456));
             for (const auto& [type, panel] : panels) {
                 Open(type);
-                EXPECT_TRUE(Screenshot("cathouse-" + std::string(panel) + "-" + name + ".png"));
+                Look("cathouse-" + std::string(panel) + "-" + name + ".png");
                 PUX_Cat::PanelController::Instance().BackFunction();
                 Step(40);
             }
             Open(PUX_PanelType::Task);
             Click("PUX_GameManager/TaskPanel/BG/privilegeButton");
-            EXPECT_TRUE(Screenshot("cathouse-achievements-" + name + ".png"));
+            Look("cathouse-achievements-" + name + ".png");
             PUX_Cat::PanelController::Instance().BackFunction();
             Step(40);
             // A claimed day, the next shown for tomorrow.
             Open(PUX_PanelType::Signin);
             Click("PUX_GameManager/SigninPanel/BG/Button/Signin");
-            EXPECT_TRUE(Screenshot("cathouse-signed-" + name + ".png"));
+            Look("cathouse-signed-" + name + ".png");
             Quit();
         }
     }

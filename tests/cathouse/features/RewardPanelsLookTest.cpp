@@ -5,6 +5,7 @@
 
 #include "cathouse/core/EventCenter.h"
 #include "cathouse/features/RewardPanelFixture.h"
+#include "support/ScreenProblems.h"
 
 namespace cathousetest {
 namespace {
@@ -16,6 +17,12 @@ using PUX_Cat::PUX_PanelType;
 // are kept for a look; the checks are that each panel opened with its texts filled in.
 class RewardPanelsLookTest : public RewardPanelFixture {
 protected:
+    // Keeps the picture, and fails on anything a player would call broken on it.
+    void Look(const std::string& file) {
+        testsupport::ExpectNoScreenProblems(file);
+        EXPECT_TRUE(Screenshot(file));
+    }
+
     struct Shot {
         const char* name;
         // Opens the panel; answers the path of a text that must not be empty.
@@ -113,7 +120,7 @@ TEST_F(RewardPanelsLookTest, EveryRewardPanelInEveryLanguageOnAPhoneAndATablet) 
                 const std::string text = shot.open();
                 Step(40);
                 EXPECT_NE(TextOf(text), "");
-                EXPECT_TRUE(Screenshot("cathouse-reward-" + name + ".png"));
+                Look("cathouse-reward-" + name + ".png");
                 CloseAll();
             }
             Quit();
