@@ -6,9 +6,11 @@ real X input (xdotool): the mouse reaches the game through the desktop, as a pla
         game.mouse_drag(game.centre_of("A/B"), game.centre_of("C/D"))
 """
 
+import argparse
 import os
 import shutil
 import subprocess
+import tempfile
 import time
 
 from automation_pipe import exchange
@@ -132,3 +134,13 @@ class WindowedGame:
         time.sleep(0.1)
         self._xdotool("mouseup", "1")
         time.sleep(settle)
+
+
+def run_in_window(play):
+    """Runs play(game) on the program named by --game, in English, with a fresh data folder."""
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--game", required=True)
+    args = parser.parse_args()
+    with tempfile.TemporaryDirectory(prefix="dresscat-window-") as data, \
+            WindowedGame(args.game, data, extra=["--language", "en"]) as game:
+        play(game)
