@@ -12,6 +12,7 @@
 #include "DailyPainter.h"
 #include "CatPainter.h"
 #include "RewardPainter.h"
+#include "TimePropPainter.h"
 #include "DollPainter.h"
 #include "LooksPainter.h"
 #include "RoomPainter.h"
@@ -156,6 +157,7 @@ int main(int argc, char** argv) {
     for (const auto& sprite : CatHousePainter().Sprites()) out.WriteSvg(sprite.path, sprite.text);
     for (const auto& sprite : DailyPainter().Sprites()) out.WriteSvg(sprite.path, sprite.text);
     for (const auto& sprite : RewardPainter().Sprites()) out.WriteSvg(sprite.path, sprite.text);
+    for (const auto& sprite : TimePropPainter().Sprites()) out.WriteSvg(sprite.path, sprite.text);
     if (!out.Finish()) return 1;
     std::cout << "artgen: " << out.Total() << " pictures, " << out.Written() << " redrawn\n";
     return 0;

@@ -14,6 +14,7 @@
 #include "cathouse/core/PUX_StoreCubeItem.h"
 #include "cathouse/core/SingleTon.h"
 #include "cathouse/core/TableRecords.h"
+#include "cathouse/core/TimePropItem.h"
 #include "platform/core/Ref.h"
 
 namespace PUX_Cat {
@@ -45,6 +46,8 @@ public:
     std::map<int, PUX_SigninObject>& SigninDict() { return signinDict_; }
     std::map<int, PUX_TurnObejct>& TurnDict() { return turnDict_; }
     std::map<int, PUX_TimePropObj>& TimePropTable() { return timePropTable_; }
+    // The time-prop panel's rows, in the order they were built.
+    std::vector<std::unique_ptr<TimePropItem>>& TimePropDict() { return timePropDict_; }
     std::vector<PUX_AchieveObject>& AchieveTable() { return achieveTable_; }
     // Achievement rows by the counter they follow.
     std::map<int, std::vector<engine::Ref<AchieveItemBase>>>& AchieveTableObj() { return achieveTableObj_; }
@@ -79,6 +82,7 @@ private:
     std::map<int, PUX_SigninObject> signinDict_;
     std::map<int, PUX_TurnObejct> turnDict_;
     std::map<int, PUX_TimePropObj> timePropTable_;
+    std::vector<std::unique_ptr<TimePropItem>> timePropDict_;
     std::vector<PUX_AchieveObject> achieveTable_;
     std::map<int, std::vector<engine::Ref<AchieveItemBase>>> achieveTableObj_;
     std::unique_ptr<ObjectPools> gamePool_;

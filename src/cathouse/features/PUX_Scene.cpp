@@ -15,6 +15,7 @@
 #include "cathouse/features/PanelShells.h"
 #include "cathouse/features/SkinTemplates.h"
 #include "cathouse/features/TimePanelTemplates.h"
+#include "cathouse/features/TimePropTemplates.h"
 #include "cathouse/features/WheelTemplates.h"
 #include "platform/core/Node.h"
 #include "platform/io/Templates.h"
@@ -37,6 +38,7 @@ void RegisterCatHouseTemplates() {
     RegisterLevelRewardTemplates();
     RegisterWheelTemplates();
     RegisterAirDropTemplates();
+    RegisterTimePropTemplates();
     RegisterSkinTemplates();
 }
 
