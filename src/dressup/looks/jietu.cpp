@@ -55,6 +55,8 @@ std::shared_ptr<engine::Texture> jietu::CaptureCamera(engine::Camera* camera, en
     // The main camera's view is what the player sees: the doll camera draws over it.
     std::shared_ptr<engine::Texture> texture;
     if (camera == engine::Camera::Main()) texture = engine::Capture::RenderScreenCameras(width, height);
+    // A look picture keeps only the doll, so she stands in the room without a box around her.
+    else if (camera != nullptr && kind == CameraType::SaveBody) texture = engine::Capture::RenderCameraCutOut(*camera, width, height);
     else if (camera != nullptr) texture = engine::Capture::RenderCamera(*camera, width, height);
     const auto png = texture ? texture->EncodeToPNG() : std::vector<std::uint8_t>{};
     if (png.empty()) {

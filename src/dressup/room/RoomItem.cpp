@@ -4,6 +4,7 @@
 
 #include "dressup/data/DataManager.h"
 #include "dressup/room/MyRayCast.h"
+#include "dressup/room/RoomBodyPicture.h"
 #include "dressup/room/SpriteAngleButton.h"
 #include "platform/core/Node.h"
 #include "platform/render/Texture.h"
@@ -94,11 +95,27 @@ void RoomItem::KeepFrameSize(engine::Vec3 scale) {
     stretch(downLine, {2 * halfW, kLineThickness / scale.y});
 }
 
+engine::Rect RoomItem::BodyFrame() {
+    engine::SpriteRenderer* renderer = MyImage();
+    const std::shared_ptr<engine::Sprite> picture = renderer ? renderer->sprite : nullptr;
+    if (picture && picture != measured_) {
+        measured_ = picture;
+        const engine::Texture* pixels = picture->IsVector() ? nullptr : picture->GetTexture();
+        measuredFrame_ = pixels ? DrawnBounds(*pixels) : engine::Rect{};
+    }
+    if (picture && measuredFrame_.width > 0 && measuredFrame_.height > 0) return measuredFrame_;
+    // Nothing to measure: the saved look's size, centred on a screen-sized picture.
+    const engine::Vec2 line = DataManager::GetLineXY(myRoomJsonObject ? myRoomJsonObject->ratio : 0);
+    const float w = line.x * static_cast<float>(DataManager::wide()) / 1080.0f;
+    const float h = line.y * static_cast<float>(DataManager::height()) / 1920.0f;
+    return {(static_cast<float>(DataManager::wide()) - w) / 2 - kColliderInset / 2,
+            (static_cast<float>(DataManager::height()) - h) / 2 - kColliderInset / 2, w, h};
+}
+
 engine::Vec2 RoomItem::PixelSize() {
     if (isBody) {
-        const engine::Vec2 line = DataManager::GetLineXY(myRoomJsonObject ? myRoomJsonObject->ratio : 0);
-        return {line.x * static_cast<float>(DataManager::wide()) / 1080.0f,
-                line.y * static_cast<float>(DataManager::height()) / 1920.0f};
+        const engine::Rect frame = BodyFrame();
+        return {frame.width, frame.height};
     }
     engine::SpriteRenderer* renderer = MyImage();
     if (renderer == nullptr || !renderer->sprite || !renderer->sprite->HasPixels()) return {};
@@ -125,10 +142,9 @@ void RoomItem::AutoSetPosAndScale() {
         collider->size.x = (w - kColliderInset) / kPixelsPerUnit;
         collider->size.y = (h - kColliderInset) / kPixelsPerUnit;
         if (isBody && GetNode()->ChildCount() > 0) {
-            // A body picture has its pivot at the lower-left corner, so its frame moves to its centre.
-            const engine::Vec3 centre{(static_cast<float>(DataManager::wide()) - w) / 200 + collider->size.x / 2,
-                                      (static_cast<float>(DataManager::height()) - h) / 200 + collider->size.y / 2,
-                                      0};
+            // A body picture has its pivot at the lower-left corner, so its frame moves onto the doll.
+            const engine::Vec2 middle = BodyFrame().Center() / kPixelsPerUnit;
+            const engine::Vec3 centre{middle.x, middle.y, 0};
             GetNode()->GetChild(0)->SetLocalPosition(centre);
             collider->center = centre;
         }

@@ -66,12 +66,17 @@ public:
     engine::Vec2 PixelSize();
 
 private:
+    // A body's frame in its picture's pixels, y up from the lower edge: around the doll as drawn.
+    engine::Rect BodyFrame();
     engine::Node* ShownHolder() const;
     engine::Node* HiddenHolder() const;
     void KeepFrameSize(engine::Vec3 scale);
 
     engine::Ref<engine::SpriteRenderer> image_;
     engine::Ref<engine::BoxCollider> collider_;
+    // The body picture last measured and the doll's box in it.
+    std::shared_ptr<engine::Sprite> measured_;
+    engine::Rect measuredFrame_;
 };
 
 }  // namespace dressup

@@ -67,13 +67,8 @@ engine::Rect RoomSpace::Bounds(const engine::RectTransform& rect) const {
 engine::Rect RoomSpace::Bounds(RoomItem& item) const {
     engine::Vec2 size = item.PixelSize() / 100.0f;
     engine::Vec2 centre{};
+    // A saved look's picture is see-through around the doll: only her frame takes room.
     if (const engine::BoxCollider* collider = item.Collider(); collider && item.isBody) centre = collider->center.xy();
-    // A saved look covers the room with its whole picture, not only with the doll in it.
-    if (const engine::SpriteRenderer* image = item.MyImage(); item.isBody && image && image->sprite) {
-        const engine::Rect picture = image->LocalBounds();
-        size = {picture.width, picture.height};
-        centre = picture.Center();
-    }
     const engine::Affine2D toRoom = GetNode()->WorldMatrix().Inverse() * item.GetNode()->WorldMatrix();
     const float hw = size.x / 2, hh = size.y / 2;
     return Around({toRoom.Apply({centre.x - hw, centre.y - hh}), toRoom.Apply({centre.x + hw, centre.y - hh}),

@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <spdlog/spdlog.h>
 
+#include <algorithm>
 #include <fstream>
 #include <functional>
 
@@ -20,7 +21,7 @@ namespace {
 
 // Draws into a fresh off-screen target and reads its pixels into a new texture.
 std::shared_ptr<Texture> DrawAndRead(int width, int height, Texture::Format format,
-                                     const std::function<void(Painter&)>& draw) {
+                                     const std::function<void(Painter&)>& draw, Color clear = Color::Black()) {
     RenderBackend* backend = RenderBackend::Current();
     if (backend == nullptr) {
         spdlog::warn("capture: no renderer");
@@ -38,7 +39,7 @@ std::shared_ptr<Texture> DrawAndRead(int width, int height, Texture::Format form
     }
     Painter painter(renderer, backend->Epoch(), width, height);
     painter.SetExactPictures(true);
-    painter.Clear(Color::Black());
+    painter.Clear(clear);
     draw(painter);
     SDL_Surface* surface = texture->Surface();
     const Uint32 sdlFormat = format == Texture::Format::RGB24 ? SDL_PIXELFORMAT_RGB24 : SDL_PIXELFORMAT_RGBA32;
@@ -52,7 +53,30 @@ std::shared_ptr<Texture> DrawAndRead(int width, int height, Texture::Format form
     return texture;
 }
 
+// Drawing onto transparent black leaves each colour multiplied by its coverage (the target holds
+// premultiplied alpha); dividing it back out keeps soft edges from darkening when drawn again.
+void Unpremultiply(Texture& texture) {
+    SDL_Surface* surface = texture.Surface();
+    for (int y = 0; y < surface->h; ++y) {
+        auto* pixel = static_cast<Uint8*>(surface->pixels) + y * surface->pitch;
+        for (int x = 0; x < surface->w; ++x, pixel += 4) {
+            const int alpha = pixel[3];
+            if (alpha == 0 || alpha == 255) continue;
+            for (int c = 0; c < 3; ++c) pixel[c] = static_cast<Uint8>(std::min(255, (pixel[c] * 255 + alpha / 2) / alpha));
+        }
+    }
+    texture.Apply();
+}
+
 }  // namespace
+
+std::shared_ptr<Texture> Capture::RenderCameraCutOut(const Camera& camera, int width, int height) {
+    auto texture = DrawAndRead(
+        width, height, Texture::Format::RGBA32,
+        [&](Painter& painter) { RenderQueue::RenderCamera(camera, painter, false); }, Color::Clear());
+    if (texture) Unpremultiply(*texture);
+    return texture;
+}
 
 std::shared_ptr<Texture> Capture::RenderCamera(const Camera& camera, int width, int height) {
     return DrawAndRead(width, height, Texture::Format::RGB24,

@@ -75,8 +75,8 @@ std::vector<Renderable*> RenderQueue::OverlayPass() {
     return pass;
 }
 
-void RenderQueue::RenderCamera(const Camera& camera, Painter& painter) {
-    if (camera.clearFlags == Camera::ClearFlags::SolidColor) painter.Clear(camera.backgroundColor);
+void RenderQueue::RenderCamera(const Camera& camera, Painter& painter, bool clear) {
+    if (clear && camera.clearFlags == Camera::ClearFlags::SolidColor) painter.Clear(camera.backgroundColor);
     const View view{camera.WorldToScreenMatrix(painter.Width(), painter.Height()), painter.Width(), painter.Height(),
                     &camera};
     for (Renderable* r : CameraPass(camera)) r->Render(painter, view);

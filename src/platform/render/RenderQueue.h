@@ -25,8 +25,9 @@ public:
     // Draws the whole frame into the painter's target: cameras with targets first, then the
     // screen cameras in depth order, then the overlays.
     static void RenderScreen(Painter& painter);
-    // Draws one camera's view over the painter's whole target.
-    static void RenderCamera(const Camera& camera, Painter& painter);
+    // Draws one camera's view over the painter's whole target; `clear` false leaves out the
+    // camera's own background, so what it draws lands on whatever the target holds.
+    static void RenderCamera(const Camera& camera, Painter& painter, bool clear = true);
     // Draws one camera's view into an off-screen target.
     static void RenderCameraToTarget(const Camera& camera, RenderTexture& target);
     static void Reset();

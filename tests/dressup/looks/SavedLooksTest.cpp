@@ -69,12 +69,15 @@ TEST_F(SavedLooksTest, ASavedLookComesBackWithItsPictureAfterTheDollWasCleared) 
     EXPECT_EQ(saved->Height(), 960);
     // The doll stands in the middle of the picture; its corners show the plain backdrop.
     EXPECT_NE(saved->PixelAt(270, 480), saved->PixelAt(5, 5));
+    EXPECT_EQ(saved->PixelAt(270, 480).a, 1) << "she is drawn solid";
+    EXPECT_EQ(saved->PixelAt(5, 5).a, 0) << "and nothing around her, so the room shows through";
     EXPECT_EQ(dressup::DataManager::Instance().currentScreenPath, picture.string());
     EXPECT_FLOAT_EQ(engine::PlayerPrefs::GetFloat("SaveBodyLineX2"), 600);
     EXPECT_FLOAT_EQ(engine::PlayerPrefs::GetFloat("SaveBodyLineY2"), 1000);
     auto* miniature = Slot(2)->miniature.Get();
     ASSERT_NE(miniature->texture, nullptr);
     EXPECT_EQ(miniature->texture->PixelAt(90, 160), saved->PixelAt(270, 480)) << "slot 2 shows the saved doll";
+    EXPECT_EQ(miniature->texture->PixelAt(2, 2).a, 1) << "on its card's own backdrop";
     EXPECT_EQ(WornIds(), look);
 
     Clear();

@@ -73,6 +73,24 @@ TEST_F(CaptureTest, CameraCaptureEncodesAPngOfTheExpectedSizeAndColours) {
     EXPECT_EQ(background, (Color{0, 0, 1, 1}));
 }
 
+TEST_F(CaptureTest, CutOutKeepsOnlyWhatIsDrawnWithItsOwnColours) {
+    ASSERT_TRUE(installed);
+    Node* glass = Node::Create("Glass");
+    glass->SetLocalPosition({1.5f, 0, 0});
+    glass->AddComponent<Block>()->color = Color{0.2f, 0.8f, 0.4f, 0.5f};
+    auto captured = Capture::RenderCameraCutOut(*camera, 64, 32);
+    ASSERT_TRUE(captured);
+    EXPECT_EQ(captured->GetFormat(), Texture::Format::RGBA32);
+    EXPECT_EQ(captured->PixelAt(8, 16), (Color{1, 0, 0, 1}));
+    EXPECT_EQ(captured->PixelAt(32, 16).a, 0) << "no camera backdrop";
+    // Half see-through stays half see-through, not darkened by the empty target under it.
+    const Color half = captured->PixelAt(56, 16);
+    EXPECT_NEAR(half.a, 0.5f, 0.01f);
+    EXPECT_NEAR(half.r, 0.2f, 0.02f);
+    EXPECT_NEAR(half.g, 0.8f, 0.02f);
+    EXPECT_NEAR(half.b, 0.4f, 0.02f);
+}
+
 TEST_F(CaptureTest, ScreenReadAndFileRoundTripKeepTheImage) {
     ASSERT_TRUE(installed);
     app.Step(1.0f / 60);
