@@ -108,7 +108,8 @@ tiers = [("Little", "小", "小"), ("Fluffy", "绒绒", "絨絨"), ("Noble", "�
 # In the order the art generator dresses the cats, one coat per level in turn.
 breeds = [("Ginger", "橘猫", "橘貓"), ("Silver", "银虎斑", "銀虎斑"), ("Calico", "三花猫", "三花貓"),
           ("Siamese", "暹罗猫", "暹羅貓"), ("Shadow", "黑猫", "黑貓"), ("Snow", "白猫", "白貓"),
-          ("Honey", "蜜糖猫", "蜜糖貓"), ("Lilac", "丁香猫", "丁香貓")]
+          ("Honey", "蜜糖猫", "蜜糖貓"), ("Lilac", "丁香猫", "丁香貓"), ("Cocoa", "可可猫", "可可貓"),
+          ("Peach", "蜜桃猫", "蜜桃貓")]
 for lv in range(1, 51):
     t = tiers[(lv - 1) // 10]
     b = breeds[(lv - 1) % len(breeds)]

@@ -88,5 +88,20 @@ TEST(LanguageTablesTest, TheSampleTablesGrowPastTenToTheThreeHundredAndNameEvery
     for (std::size_t i = 0; i < units.size(); ++i) EXPECT_EQ(units[i].id, static_cast<int>(i) + 1);
 }
 
+// Each cat level is its own cat: no two share a name (and so a coat and finery) in any language.
+TEST(LanguageTablesTest, EveryCatHasANameOfItsOwnInEveryLanguage) {
+    const auto cats = Records<PUX_Cat::PUX_BallObject>("KEB_ballBase");
+    for (const char* language : {"language_English", "language_Chinese", "language_ChineseTraditional"}) {
+        std::map<int, std::string> texts;
+        for (auto& row : Records<PUX_Cat::PUX_Language>(language)) texts[row.Number] = row.text;
+        std::map<std::string, int> levelOf;
+        for (const auto& cat : cats) {
+            const auto [at, fresh] = levelOf.emplace(texts[cat.name], cat.ballLv);
+            EXPECT_TRUE(fresh) << language << ": levels " << at->second << " and " << cat.ballLv << " are both \""
+                               << at->first << "\"";
+        }
+    }
+}
+
 }  // namespace
 }  // namespace cathousetest
