@@ -7,6 +7,9 @@
 #include "cathouse/core/PUX_DataManager.h"
 #include "cathouse/core/PUX_ItemManger.h"
 #include "cathouse/core/TimePropItem.h"
+#include "platform/ui/GridLayoutGroup.h"
+#include "platform/ui/LayoutRebuilder.h"
+#include "platform/ui/RectTransform.h"
 
 namespace PUX_Cat {
 
@@ -26,9 +29,19 @@ void TimePropPanel::Create() {
 }
 
 void TimePropPanel::FitRows(int rows) {
-    if (rows <= rowsAtFullSize) return;
-    const float scale = static_cast<float>(rowsAtFullSize) / static_cast<float>(rows);
-    grid->SetLocalScale({scale, scale, 1});
+    if (rows > rowsAtFullSize) {
+        const float scale = static_cast<float>(rowsAtFullSize) / static_cast<float>(rows);
+        grid->SetLocalScale({scale, scale, 1});
+        return;
+    }
+    // A short table: the card and the grid give up the height of the rows they lack.
+    auto* layout = grid->GetComponent<engine::GridLayoutGroup>();
+    if (rows == rowsAtFullSize || layout == nullptr) return;
+    const float spare = static_cast<float>(rowsAtFullSize - rows) * (layout->cellSize.y + layout->spacing.y);
+    for (engine::Node* node : {grid.Get(), GetNode()->FindChild("BG")})
+        if (auto* rect = node ? node->GetComponent<engine::RectTransform>() : nullptr)
+            rect->SetSizeDelta(rect->SizeDelta() - engine::Vec2{0, spare});
+    engine::LayoutRebuilder::MarkDirty();
 }
 
 void TimePropPanel::OnShown() {

@@ -156,6 +156,9 @@ TEST_P(TimePropTableTest, ShowsEveryRowItHasAndPaysAsItsTextReads) {
         }
     }
     ExpectRowsOnTheCard();
+    const std::string shot = std::string("timeprops-") + GetParam().name + ".png";
+    testsupport::ExpectNoScreenProblems(shot);
+    EXPECT_TRUE(Screenshot(shot));
     Game().SetDiamond(1000);
     Click(RowPath(rows) + "BuyButton");
     EXPECT_EQ(Game().Diamond(), 1000 - 10 * rows);
