@@ -167,10 +167,12 @@ Outcome Key(const RequestFields& f) {
     const std::string name = f.String("name");
     static const std::map<std::string, KeyCode> keys{
         {"back", KeyCode::Escape}, {"backspace", KeyCode::Backspace}, {"return", KeyCode::Return}};
-    const auto key = keys.find(name);
-    if (key == keys.end()) throw RequestError("unknown key \"" + name + "\" (known: back, backspace, return)");
+    const auto named = keys.find(name);
+    const KeyCode code = named != keys.end() ? named->second : name.size() == 1 ? LetterKey(name[0]) : KeyCode::None;
+    if (code == KeyCode::None)
+        throw RequestError("unknown key \"" + name + "\" (known: back, backspace, return, and the letters a to z)");
     FrameScript script;
-    script.frames = {[code = key->second] { Input::InjectKey(code); }, [] {}};
+    script.frames = {[code] { Input::InjectKey(code); }, [] {}};
     script.answer = FrameAnswer;
     return Frames(std::move(script));
 }

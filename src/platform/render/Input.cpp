@@ -13,6 +13,12 @@ bool ValidButton(int button) { return button >= 0 && button < 3; }
 
 }  // namespace
 
+KeyCode LetterKey(char letter) {
+    if (letter >= 'A' && letter <= 'Z') letter = static_cast<char>(letter - 'A' + 'a');
+    if (letter < 'a' || letter > 'z') return KeyCode::None;
+    return static_cast<KeyCode>(static_cast<int>(KeyCode::A) + (letter - 'a'));
+}
+
 Input::State& Input::state() {
     static State s;
     return s;

@@ -8,7 +8,12 @@
 
 namespace engine {
 
-enum class KeyCode { None, Escape, Return, Backspace, Delete, Left, Right, Home, End, Tab, Space };
+// The letters run A to Z without gaps, so a letter's code is KeyCode::A plus its place in the alphabet.
+enum class KeyCode { None, Escape, Return, Backspace, Delete, Left, Right, Home, End, Tab, Space,
+                     A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z };
+
+// The key of a lower- or upper-case ASCII letter; None for anything else.
+KeyCode LetterKey(char letter);
 
 enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
 
@@ -80,7 +85,7 @@ public:
 
 private:
     static constexpr int kButtons = 3;
-    static constexpr int kKeys = 11;
+    static constexpr int kKeys = static_cast<int>(KeyCode::Z) + 1;
     struct State {
         std::deque<InputEvent> queue;
         Vec2 mousePosition, previousMousePosition;

@@ -21,7 +21,8 @@ KeyCode KeyOf(SDL_Keycode key) {
         case SDLK_END: return KeyCode::End;
         case SDLK_TAB: return KeyCode::Tab;
         case SDLK_SPACE: return KeyCode::Space;
-        default: return KeyCode::None;
+        // SDL's letter key codes are the lower-case ASCII letters.
+        default: return key >= SDLK_a && key <= SDLK_z ? LetterKey(static_cast<char>(key)) : KeyCode::None;
     }
 }
 

@@ -179,6 +179,7 @@ TEST_F(DriverTest, MalformedRequestsAnswerAnErrorAndChangeNothing) {
         {R"({"id":8,"cmd":"drag","from":[1],"to":[2,3]})", 8},
         {R"({"id":9,"cmd":"tap","x":"a","y":1})", 9},
         {R"({"id":10,"cmd":"key","name":"home"})", 10},
+        {R"({"id":10,"cmd":"key","name":"ab"})", 10},
         {R"({"id":11,"cmd":"prefs","key":"Taps","type":"bool"})", 11},
         {R"({"id":12,"cmd":"file","path":"../outside.txt"})", 12},
         {R"({"id":13,"cmd":"file","path":"/etc/passwd"})", 13},

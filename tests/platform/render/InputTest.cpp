@@ -76,4 +76,15 @@ TEST_F(InputTest, BackKeyAndTypedTextKeepTheirOrder) {
     EXPECT_EQ(Input::InputString(), "");
 }
 
+TEST_F(InputTest, LettersOfEitherCaseAreKeysOfTheirOwn) {
+    EXPECT_EQ(LetterKey('a'), KeyCode::A);
+    EXPECT_EQ(LetterKey('Z'), KeyCode::Z);
+    for (char other : {'1', '@', '[', '`', '{', ' '}) EXPECT_EQ(LetterKey(other), KeyCode::None) << other;
+    Input::InjectKey(KeyCode::H);
+    Input::BeginFrame();
+    EXPECT_TRUE(Input::GetKeyDown(KeyCode::H));
+    EXPECT_FALSE(Input::GetKeyDown(KeyCode::G));
+    EXPECT_FALSE(Input::GetKeyDown(KeyCode::Space));
+}
+
 }  // namespace
