@@ -48,7 +48,11 @@ void PUX_Item::Lock() { Load(IsUnlocked()); }
 
 void PUX_Item::Load(bool joinActive) {
     const int saved = PUX_DataManager::Instance().BallDatas().Get(index).lv;
-    if (saved == -1) {
+    // A saved level the cat table lacks (a damaged or hand-edited store) is dropped: the cell
+    // empties and its record is written back as empty.
+    const bool known = PUX_DataManager::Instance().BallTable().contains(saved);
+    if (saved != -1 && !known) spdlog::error("cell {} held a cat of level {}, which no cat has; the cell is emptied", index, saved);
+    if (saved == -1 || !known) {
         SetUpNull();
         return;
     }
