@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "cathouse/features/GMPanel.h"
 #include "platform/core/App.h"
 #include "platform/core/WallClock.h"
 #include "platform/device/Device.h"
@@ -48,6 +49,8 @@ bool Launch(App& app, const LaunchOptions& options, const std::string& firstScen
     InstallServices(app, options);
     // Headless runs step frames faster than a disk answers: reading at once keeps them repeatable.
     Resources::SetLoadInBackground(!options.headless);
+    // Set on every launch, so a run without the flag never inherits the last run's test panel.
+    PUX_Cat::GMPanel::Enabled = options.testPanel;
     Boot(app, firstScene);
     app.Step(0);
     return true;

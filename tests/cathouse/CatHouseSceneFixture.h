@@ -60,6 +60,7 @@ protected:
         options.screenHeight = height;
         options.language = deviceLanguage;
         options.ads = adsMode;
+        options.testPanel = testPanel;
         ASSERT_TRUE(LaunchGame(options, "PUX"));
         Step(frames);
     }
@@ -121,6 +122,8 @@ protected:
     bool firstVisit = false;
     // Whether the test-ad service has a video ready: always, never, or every other time.
     engine::AdsMode adsMode = engine::AdsMode::Always;
+    // Whether the game starts with the developer's test panel (--test-panel).
+    bool testPanel = false;
     // The device's language at the next start.
     engine::SystemLanguage deviceLanguage = engine::SystemLanguage::English;
 };

@@ -10,6 +10,7 @@
 #include "cathouse/core/PUX_MainPanel.h"
 #include "cathouse/core/PUX_MainPanelCtr.h"
 #include "cathouse/features/EnergyMgr.h"
+#include "cathouse/features/GMPanel.h"
 #include "platform/io/Templates.h"
 #include "platform/ui/Canvas.h"
 
@@ -197,8 +198,9 @@ engine::Node* BuildMainPanel(engine::Node* parent) {
     auto* guide = ui::Spanned("GuideBall", uiNode, {0, 0}, {1, 1}, {0, 340}, {0, -942});
     ui::Decoration(ui::Box("Ball", guide->GetNode(), {234, 216}), nullptr);
     guide->GetNode()->SetActive(false);
-    // The test panel's button is left out of the player's screen.
-    PillButton(uiNode, "GM", {1, 1}, {-90, -300}, {140, 80})->SetActive(false);
+    // The test panel's button exists only in a game started with the developer's aid.
+    // Between the buy button and the bottom row, where it covers nothing of the player's.
+    if (GMPanel::Enabled) PillButton(uiNode, "GM", {0.5f, 0}, {0, 242}, {300, 96}, PUX_Look::kSky);
 
     // The airdrop carrier waits off the right edge; its flight crosses the board.
     auto* air = ui::Placed("CatAir", uiNode, {0.5f, 0.5f}, {1100, 300}, {240, 240});

@@ -14,6 +14,11 @@ void PopPanel::Create() {
     group = GetNode()->GetComponent<engine::CanvasGroup>();
     if (!group) group = GetNode()->AddComponent<engine::CanvasGroup>();
     SetVisible(false);
+    EventCenter::AddListener(EventType::Init, CallBack<>::Bind<&PopPanel::OnInit>(this));
+    if (!popsIn) {
+        GetNode()->SetLocalScale(engine::Vec3{0, 0, 0});
+        return;
+    }
     group->alpha = 0;
     popIn_ = engine::Tweens::NewSequence();
     popIn_.Append(engine::Tweens::Fade(group.Get(), 1, 0.1f));
@@ -21,7 +26,6 @@ void PopPanel::Create() {
     popIn_.Append(engine::Tweens::Scale(GetNode(), 1.1f, 0.2f).SetEase(engine::Ease::OutCubic));
     popIn_.Append(engine::Tweens::Scale(GetNode(), 1.0f, 0.2f).SetEase(engine::Ease::OutCubic));
     popIn_.SetAutoKill(false).SetPaused(true).SetTarget(GetNode());
-    EventCenter::AddListener(EventType::Init, CallBack<>::Bind<&PopPanel::OnInit>(this));
 }
 
 void PopPanel::OnInit() { PUX_Look::SetText(title.Get(), titleNumber); }
@@ -43,15 +47,22 @@ void PopPanel::ON_OnPanelEnterFromPre() {
     if (card_) card_->SetActive(true);
     if (useMask) Mask(true);
     SetVisible(true);
-    popIn_.Rewind();
-    popIn_.Restart();
+    if (popsIn) {
+        popIn_.Rewind();
+        popIn_.Restart();
+    } else {
+        GetNode()->SetLocalScale(engine::Vec3{1, 1, 1});
+    }
     OnShown();
 }
 
 void PopPanel::CC_OnPanelExitToPre() {
     shown_ = false;
     SetVisible(false);
-    popIn_.PlayBackwards();
+    if (popsIn)
+        popIn_.PlayBackwards();
+    else
+        GetNode()->SetLocalScale(engine::Vec3{0, 0, 0});
     OnHidden();
     // A dialog still open below takes the dim at once, so it can be tapped while this one fades;
     // with none the dim goes once this panel has faded.
@@ -68,7 +79,7 @@ void PopPanel::CC_OnPanelExitToPre() {
         if (auto* top = dynamic_cast<PopPanel*>(PanelController::Instance().Top()); top != nullptr && top->shown_ && top->useMask)
             top->Mask(true);
     };
-    if (PUX_GameManager::_instance)
+    if (popsIn && PUX_GameManager::_instance)
         PUX_GameManager::_instance->DelayCall(0.5f, hideMask);
     else
         hideMask();

@@ -8,8 +8,8 @@
 
 namespace PUX_Cat {
 
-// A panel that pops in over the dimming mask when opened and fades out when closed: the frame
-// every cat-house dialog is built in. While closed its card "BG" is inactive (nothing of it is
+// A panel that pops in over the dimming mask when opened and fades out when closed (or, without
+// popsIn, simply appears and goes): the frame every cat-house dialog is built in. While closed its card "BG" is inactive (nothing of it is
 // drawn or takes a tap); the panel itself stays alive for the whole scene.
 class PopPanel : public PanelBase {
 public:
@@ -20,6 +20,8 @@ public:
     engine::Ref<engine::CanvasGroup> group;
     // Whether the dialog dims what lies below it while open.
     bool useMask = true;
+    // False: the panel appears at scale 1 and goes at scale 0 at once, without the pop-in.
+    bool popsIn = true;
 
     bool OpenChangePre() const override { return false; }
     bool CloseChangePre() const override { return false; }

@@ -11,9 +11,12 @@
 #include "cathouse/core/PUX_MainPanelTemplate.h"
 #include "cathouse/features/DailyTemplates.h"
 #include "cathouse/features/AirDropTemplates.h"
+#include "cathouse/features/GMPanel.h"
+#include "cathouse/features/GMPanelTemplate.h"
 #include "cathouse/features/LevelRewardTemplates.h"
 #include "cathouse/features/PanelShells.h"
 #include "cathouse/features/SkinTemplates.h"
+#include "cathouse/features/TempTest.h"
 #include "cathouse/features/TimePanelTemplates.h"
 #include "cathouse/features/TimePropTemplates.h"
 #include "cathouse/features/WheelTemplates.h"
@@ -31,8 +34,9 @@ void RegisterCatHouseTemplates() {
     RegisterCellTemplates();
     RegisterFrontCanvasTemplates();
     RegisterPanelShells();
-    // The store replaces its plain dialog.
+    // The store and the test panel replace their plain dialogs.
     RegisterStoreTemplates();
+    RegisterGMPanelTemplate();
     RegisterDailyTemplates();
     RegisterTimePanelTemplates();
     RegisterLevelRewardTemplates();
@@ -64,6 +68,7 @@ void BuildPUXScene() {
     BuildFrontCanvas(match);
     driver->AddComponent<PUX_GameManager>();
     engine::Node::Create("AudioCtr")->AddComponent<AudioCtr>();
+    if (GMPanel::Enabled) engine::Node::Create("TempTest")->AddComponent<TempTest>();
 }
 
 }  // namespace PUX_Cat

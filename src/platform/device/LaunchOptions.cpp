@@ -117,6 +117,7 @@ const std::map<std::string_view, ValueReader>& ValueOptions() {
 bool* FlagField(LaunchOptions& options, std::string_view name) {
     if (name == "--headless") return &options.headless;
     if (name == "--automation") return &options.automation;
+    if (name == "--test-panel") return &options.testPanel;
     if (name == "--list-backups") return &options.listBackups;
     if (name == "--help" || name == "-h") return &options.help;
     return nullptr;
@@ -172,6 +173,7 @@ std::string_view LaunchOptions::Usage() {
     return "usage: dresscat [--headless] [--data-dir DIR] [--resources DIR] [--language TAG] [--screen WxH]\n"
            "                [--dpi N] [--ads always|never|flaky] [--fake-clock ISO8601] [--automation]\n"
            "                [--screenshot FILE --frames N] [--screenshot-dir DIR] [--keep-backups N]\n"
+           "                [--test-panel]\n"
            "       dresscat [--data-dir DIR] --export FILE | --import FILE | --list-backups | --restore-backup N\n";
 }
 

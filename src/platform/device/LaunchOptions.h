@@ -18,6 +18,8 @@ struct LaunchOptions {
     // Headless runs open the sound device too (a test that listens); a window always does.
     bool headlessSound = false;
     bool automation = false;
+    // The cat house's developer aid: the test panel, its button and its keyboard shortcuts.
+    bool testPanel = false;
     bool help = false;
     std::optional<std::filesystem::path> dataDir;
     // Searched before the default resource folders, in the order given.

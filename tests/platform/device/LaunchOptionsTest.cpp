@@ -18,6 +18,7 @@ TEST(LaunchOptions, DefaultsMakeAFreshUsersWindow) {
     const LaunchOptions& o = *result.options;
     EXPECT_FALSE(o.headless);
     EXPECT_FALSE(o.automation);
+    EXPECT_FALSE(o.testPanel);
     EXPECT_EQ(o.screenWidth, 540);
     EXPECT_EQ(o.screenHeight, 960);
     EXPECT_FALSE(o.dpi);
@@ -31,7 +32,8 @@ TEST(LaunchOptions, DefaultsMakeAFreshUsersWindow) {
 TEST(LaunchOptions, ReadsEveryOption) {
     const char* argv[] = {"dresscat", "--headless", "--data-dir", "/tmp/d", "--resources=/r1", "--resources", "/r2",
                           "--language", "zh-Hant", "--screen", "1080x1920", "--dpi=320", "--ads", "flaky",
-                          "--fake-clock", "2026-03-01T08:30:00+01:00", "--screenshot", "out.png", "--frames", "5"};
+                          "--fake-clock", "2026-03-01T08:30:00+01:00", "--screenshot", "out.png", "--frames", "5",
+                          "--test-panel"};
     const auto result = LaunchOptions::Parse(static_cast<int>(std::size(argv)), argv);
     ASSERT_TRUE(result.options) << result.error;
     const LaunchOptions& o = *result.options;
@@ -47,6 +49,7 @@ TEST(LaunchOptions, ReadsEveryOption) {
     EXPECT_EQ(o.fakeClock->utcOffset, std::chrono::minutes(60));
     EXPECT_EQ(o.screenshot, "out.png");
     EXPECT_EQ(o.frames, 5);
+    EXPECT_TRUE(o.testPanel);
 }
 
 TEST(LaunchOptions, ReadsTheProgressCommands) {
