@@ -133,16 +133,32 @@ void PUX_GameData::SetEarnings(float value) {
 
 float PUX_GameData::Speed() { return CachedFloat(speed_, K::PUX_Speed, 1); }
 void PUX_GameData::SetSpeed(float value) {
+    // Set again on every tick of the boost: only a new value goes to disk.
+    const bool changed = Speed() != value;
     speed_ = value;
-    Store().SetFloat(K::PUX_Speed, value);
+    if (changed) Store().SetFloat(K::PUX_Speed, value);
     EventCenter::Broadcast<float>(EventType::SpeedChange, value);
 }
 
 float PUX_GameData::SpeedTime() { return CachedFloat(speedTime_, K::PUX_SpeedTime, 0); }
 void PUX_GameData::SetSpeedTime(float value) {
     speedTime_ = value;
+    unsavedSpeedTime_ = 0;
     Store().SetFloat(K::PUX_SpeedTime, value);
     EventCenter::Broadcast<float>(EventType::SpeedTime, value);
+}
+
+void PUX_GameData::SpendSpeedTime(float seconds) {
+    speedTime_ = SpeedTime() - seconds;
+    unsavedSpeedTime_ += seconds;
+    if (unsavedSpeedTime_ >= 1 || *speedTime_ <= 0) SaveSpeedTime();
+    EventCenter::Broadcast<float>(EventType::SpeedTime, *speedTime_);
+}
+
+void PUX_GameData::SaveSpeedTime() {
+    if (unsavedSpeedTime_ == 0 || !speedTime_) return;
+    unsavedSpeedTime_ = 0;
+    Store().SetFloat(K::PUX_SpeedTime, *speedTime_);
 }
 
 float PUX_GameData::DiscountNum() { return CachedFloat(discountNum_, K::PUX_Discount, 1); }

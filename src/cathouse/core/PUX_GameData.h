@@ -34,6 +34,11 @@ public:
     void SetSpeed(float value);
     float SpeedTime();
     void SetSpeedTime(float value);
+    // Spends `seconds` of the doubled-speed time, announced as a set is. Stored once a second's
+    // worth has gone since the last store, and when it runs out, so a kill gives back at most a
+    // second; SaveSpeedTime stores the exact value when the game stops.
+    void SpendSpeedTime(float seconds);
+    void SaveSpeedTime();
     float DiscountNum();
     void SetDiscountNum(float value);
     // Highest cat level reached, at most 50.
@@ -110,6 +115,8 @@ private:
         uplvRandomIndex_, airOverFlow_, highAirOverFlow_, buffLv_, discountLv_, siginIndex_, turnLimit_,
         selectBallLv_, power_, scenePtr_, highAirCount_;
     std::optional<float> exp_, earnings_, speed_, speedTime_, discountNum_;
+    // Doubled-speed seconds spent since SpeedTime was last stored.
+    float unsavedSpeedTime_ = 0;
     std::optional<engine::BigInteger> coin_, offlineSecEarning_;
     std::optional<engine::LocalDateTime> signinTime_, loginTime_, turnResumeTime_;
     std::string language_;

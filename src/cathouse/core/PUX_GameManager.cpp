@@ -169,6 +169,8 @@ void PUX_GameManager::DelayCall(float seconds, std::function<void()> action) { I
 void PUX_GameManager::LoadScene(const std::string& sceneName) {
     if (PUX_DataManager::OnClose) return;
     SetExitTime();
+    // The boost's countdown stores itself only now and then; the visit's data goes next.
+    PUX_DataManager::Instance().GameData().SaveSpeedTime();
     if (CloudControler) CloudControler->Close();
     DelayCall(0.4f, [sceneName] { engine::SceneManager::LoadScene(sceneName); });
     DropVisitSingletons();

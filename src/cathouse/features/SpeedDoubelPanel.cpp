@@ -49,7 +49,25 @@ void SpeedDoubelPanel::OnSpeedTime(float seconds) {
 
 void SpeedDoubelPanel::Update() {
     if (PUX_DataManager::OnClose || !running_) return;
-    Game().SetSpeedTime(Game().SpeedTime() - engine::Time::deltaTime);
+    Game().SpendSpeedTime(engine::Time::deltaTime);
+}
+
+void SpeedDoubelPanel::OnApplicationPause(bool paused) {
+    if (paused) KeepSpeedTime();
+}
+
+void SpeedDoubelPanel::OnApplicationFocus(bool focused) {
+    if (!focused) KeepSpeedTime();
+}
+
+void SpeedDoubelPanel::OnApplicationQuit() {
+    PopPanel::OnApplicationQuit();
+    KeepSpeedTime();
+}
+
+void SpeedDoubelPanel::KeepSpeedTime() {
+    // While the scene is left its data is already stored and dropped.
+    if (!PUX_DataManager::OnClose) Game().SaveSpeedTime();
 }
 
 void SpeedDoubelPanel::OnClickDiamond() {

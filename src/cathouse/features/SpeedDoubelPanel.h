@@ -26,6 +26,10 @@ public:
     engine::Ref<engine::Text> adsButtonText;
 
     void Update() override;
+    // The time left is stored exactly whenever the game may stop.
+    void OnApplicationPause(bool paused) override;
+    void OnApplicationFocus(bool focused) override;
+    void OnApplicationQuit() override;
     void OnDestroy() override;
     void OnClickDiamond();
     void OnClickAds();
@@ -37,6 +41,7 @@ protected:
 
 private:
     void OnSpeedTime(float seconds);
+    void KeepSpeedTime();
 
     bool running_ = false;
 };

@@ -46,7 +46,15 @@ std::filesystem::path PlayerPrefs::FilePath() {
     return database->File();
 }
 
-void PlayerPrefs::SetInt(std::string_view key, int value) { Database().SetInteger(key, value); }
+Signal<std::string_view>& PlayerPrefs::Written() {
+    static Signal<std::string_view> written;
+    return written;
+}
+
+void PlayerPrefs::SetInt(std::string_view key, int value) {
+    Database().SetInteger(key, value);
+    Written().Emit(key);
+}
 
 int PlayerPrefs::GetInt(std::string_view key, int defaultValue) {
     const auto value = Database().GetInteger(key);
@@ -59,14 +67,20 @@ int PlayerPrefs::AddToInt(std::string_view key, int amount) {
     return sum;
 }
 
-void PlayerPrefs::SetFloat(std::string_view key, float value) { Database().SetReal(key, value); }
+void PlayerPrefs::SetFloat(std::string_view key, float value) {
+    Database().SetReal(key, value);
+    Written().Emit(key);
+}
 
 float PlayerPrefs::GetFloat(std::string_view key, float defaultValue) {
     const auto value = Database().GetReal(key);
     return value ? static_cast<float>(*value) : defaultValue;
 }
 
-void PlayerPrefs::SetString(std::string_view key, std::string_view value) { Database().SetText(key, value); }
+void PlayerPrefs::SetString(std::string_view key, std::string_view value) {
+    Database().SetText(key, value);
+    Written().Emit(key);
+}
 
 std::string PlayerPrefs::GetString(std::string_view key, std::string_view defaultValue) {
     auto value = Database().GetText(key);

@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/core/Signal.h"
+
 namespace engine {
 
 // The key/value preference store: integer, float and text values in an SQLite database in the
@@ -40,6 +42,9 @@ public:
     static bool HasKey(std::string_view key);
     static void DeleteKey(std::string_view key);
     static void DeleteAll();
+    // Raised with the key after every set, once its value is committed: for watching how often
+    // a value goes to disk.
+    static Signal<std::string_view>& Written();
 };
 
 }  // namespace engine

@@ -1,7 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <map>
+#include <string>
+
 #include "cathouse/features/RewardPanelFixture.h"
+#include "cathouse/core/PUX_DataManager.h"
+#include "cathouse/core/PUX_GameManager.h"
 #include "cathouse/features/SpeedDoubelPanel.h"
+#include "platform/io/PlayerPrefs.h"
 
 namespace cathousetest {
 namespace {
@@ -73,6 +79,53 @@ TEST_F(SpeedDoubelPanelTest, AWatchedVideoAddsABoostAndASkippedOneAddsNothing) {
     EXPECT_EQ(Game().Speed(), 2);
     EXPECT_EQ(tips, std::vector<std::string>{Text(6018)});
     EXPECT_EQ(Stack().back(), PUX_PanelType::SpeedDouble);
+}
+
+TEST_F(SpeedDoubelPanelTest, TheRunningBoostGoesToDiskAboutOnceASecondAndExactlyWhenTheGameStops) {
+    Enter();
+    Open();
+    Game().SetDiamond(3);
+    Click(std::string(kPanel) + "GetButton");
+    ASSERT_NEAR(Game().SpeedTime(), 150, 0.1);
+    std::map<std::string, int> writes;
+    struct Watch {
+        engine::Connection connection;
+        ~Watch() { engine::PlayerPrefs::Written().Disconnect(connection); }
+    } watch{engine::PlayerPrefs::Written().Connect([&](std::string_view key) { ++writes[std::string(key)]; })};
+    const auto stored = [] { return engine::PlayerPrefs::GetFloat("PUX_SpeedTime", -1); };
+    float mostBehind = 0;
+    for (int frame = 0; frame < 120; ++frame) {
+        Step();
+        // What a kill at this frame would leave: never less than is left, at most a second more.
+        mostBehind = std::max(mostBehind, stored() - Game().SpeedTime());
+        ASSERT_GE(stored(), Game().SpeedTime());
+    }
+    EXPECT_NEAR(Game().SpeedTime(), 148, 0.1);
+    EXPECT_LE(mostBehind, 1.0f + 1.0f / 60);
+    EXPECT_GE(writes["PUX_SpeedTime"], 1);
+    EXPECT_LE(writes["PUX_SpeedTime"], 2) << "two seconds of boost, two stores";
+    EXPECT_EQ(writes["PUX_Speed"], 0) << "the speed stays 2 and is not stored again";
+
+    // Pausing, losing focus, quitting and leaving for the dress-up game each store it exactly.
+    Step(20);
+    App().NotifyPause(true);
+    EXPECT_EQ(stored(), Game().SpeedTime());
+    App().NotifyPause(false);
+    Step(20);
+    App().NotifyFocus(false);
+    EXPECT_EQ(stored(), Game().SpeedTime());
+    App().NotifyFocus(true);
+    Step(20);
+    const float left = Game().SpeedTime();
+    Quit();
+    EXPECT_EQ(stored(), left);
+    Enter();
+    Step(20);
+    const float leaving = Game().SpeedTime();
+    // What the home button does.
+    PUX_Cat::PUX_GameManager::_instance->LoadScene("Start");
+    ASSERT_TRUE(PUX_Cat::PUX_DataManager::OnClose);
+    EXPECT_EQ(stored(), leaving);
 }
 
 }  // namespace

@@ -155,6 +155,32 @@ TEST_F(RoomLooksTest, APlacedLookShowsTheRoomAroundTheDollInAFrameThatFitsHer) {
     EXPECT_EQ(HitAt(ColliderOnScreen(*body).Center()), body->GetNode()) << "a tap on her reaches her";
 }
 
+TEST_F(RoomLooksTest, TheStripShowsALookSavedAfterItWasFirstOpened) {
+    Launch();
+    OpenRoom();
+    TapNode(std::string(kPanel) + "Tabs/TabNone/RoomSelectButton");
+    Step(20);
+    const auto& first = dressup::BodyzRoom::instance->images[0];
+    ASSERT_EQ(first->GetSprite()->Name(), "lock") << "nothing saved yet";
+    const auto saveFromTheDressingView = [&] {
+        TapNode("RoomBackButton");
+        Step(60);
+        TapNode("ViewCanvas/Views/StartView/StartContent/dressUpBtn");
+        Step(60);
+        TapNode("SaveButton");
+        Step(60);
+        TapNode("DressupBackButton");
+        Step(60);
+        TapNode("ViewCanvas/Views/StartView/StartContent/roomButton");
+        Step(60);
+    };
+    saveFromTheDressingView();
+    const auto shown = first->GetSprite();
+    EXPECT_NE(shown->Name(), "lock") << "the new look is in the strip";
+    saveFromTheDressingView();
+    EXPECT_NE(first->GetSprite(), shown) << "and a look saved again replaces it";
+}
+
 // Pictures left by older versions, of another screen's size, or damaged: the strip shows what it
 // can read, and a doll placed from it is framed by what is drawn.
 TEST_F(RoomLooksTest, LookPicturesOfOtherKindsLoadAndDamagedOnesAreLeftOut) {
