@@ -54,7 +54,9 @@ engine::Node* BuildTile(engine::Node* parent) {
     auto* lock = ui::Box("lockTitle", cat, {220, 64}, {0, -20});
     ui::Decoration(lock, ui::Art("UI/Static/button"), PUX_Look::kInk);
     Words(ui::Spanned("titleTxt", lock->GetNode(), {0, 0}, {1, 1}, {14, 4}, {-14, -4}), 36, engine::Color::White());
-    Words(ui::Box("titleNameTxt", cat, {256, 56}, {1.4f, -135}), 30);
+    // A long name shrinks on its one line rather than climbing into the picture.
+    Words(ui::Box("titleNameTxt", cat, {256, 56}, {1.4f, -135}), 30)->horizontalOverflow =
+        engine::Text::HorizontalOverflow::Overflow;
     auto* select = ui::Placed("select", cat, {1, 1}, {0, 0}, {90, 48});
     ui::Decoration(select, ui::Art("UI/Static/button"), PUX_Look::kMint);
     Words(ui::Stretched("Text", select->GetNode()), 28);
