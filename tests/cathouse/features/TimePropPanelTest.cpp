@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -43,11 +44,11 @@ protected:
     }
     static std::string Coins(const engine::BigInteger& value) { return PUX_Cat::PUX_Extension::GetString(value); }
 
-    // Reads the time-prop rows from `table` in place of the shipped one.
-    void UseTable(const std::string& table) {
+    // Reads the table `name` from `text` in place of the shipped one.
+    void UseTable(const std::string& text, const std::string& name = "timeprops") {
         const std::filesystem::path mods = DataFolder() / "mods";
         std::filesystem::create_directories(mods / "Table");
-        std::ofstream(mods / "Table" / "timeprops.txt", std::ios::binary) << table;
+        std::ofstream(mods / "Table" / (name + ".txt"), std::ios::binary) << text;
         auto roots = engine::Resources::Roots();
         roots.insert(roots.begin(), mods);
         engine::Resources::SetRoots(roots);
@@ -125,6 +126,19 @@ TEST_F(TimePropPanelTest, DiamondsBuyTheIncomeShownAndTooFewOnlySaySo) {
     EXPECT_EQ(tips.size(), 1u);
     EXPECT_EQ(Stack().back(), PUX_PanelType::TimeProp);
     EXPECT_EQ(engine::PlayerPrefs::GetInt("PUX_Diamond", -1), 0);
+}
+
+TEST_F(TimePropPanelTest, ADaysTextThatIsNoFormatShowsAsItStands) {
+    std::ifstream shipped(std::filesystem::path(DRESSCAT_SOURCE_DIR) / "Resources" / "Table" / "language_English.txt");
+    std::string english((std::istreambuf_iterator<char>(shipped)), std::istreambuf_iterator<char>());
+    const std::string row = "{\"Number\":3412,\"text\":\"{0} day of earnings\"}";
+    ASSERT_NE(english.find(row), std::string::npos);
+    english.replace(english.find(row), row.size(), "{\"Number\":3412,\"text\":\"{0 day of earnings\"}");
+    UseTable(english, "language_English");
+    Enter();
+    Open();
+    EXPECT_EQ(TextOf(RowPath(2) + "Text2"), "{0 day of earnings");
+    EXPECT_EQ(TextOf(RowPath(3) + "Text2"), "2 days of earnings");
 }
 
 struct TableCase {
