@@ -79,8 +79,11 @@ std::int64_t TimePropItem::Seconds(int index) { return index <= 1 ? kFourHours :
 
 void TimePropItem::OnBuy(int index) {
     if (PUX_DataManager::OnClose) return;
-    auto& rows = PUX_DataManager::Instance().TimePropDict();
-    if (index >= 1 && index <= static_cast<int>(rows.size())) rows[static_cast<std::size_t>(index - 1)]->Buy();
+    for (auto& row : PUX_DataManager::Instance().TimePropDict())
+        if (row->Index() == index) {
+            row->Buy();
+            return;
+        }
 }
 
 void TimePropItem::Buy() {
