@@ -15,6 +15,7 @@
 #include "TimePropPainter.h"
 #include "DollPainter.h"
 #include "LooksPainter.h"
+#include "PrivilegePainter.h"
 #include "RoomPainter.h"
 #include "RoomToolPainter.h"
 #include "ScenePainter.h"
@@ -156,6 +157,7 @@ int main(int argc, char** argv) {
     for (const auto& sprite : RoomToolPainter().Sprites()) out.WriteSvg(sprite.path, sprite.text);
     for (const auto& sprite : CatHousePainter().Sprites()) out.WriteSvg(sprite.path, sprite.text);
     for (const auto& sprite : DailyPainter().Sprites()) out.WriteSvg(sprite.path, sprite.text);
+    for (const auto& sprite : PrivilegePainter().Sprites()) out.WriteSvg(sprite.path, sprite.text);
     for (const auto& sprite : RewardPainter().Sprites()) out.WriteSvg(sprite.path, sprite.text);
     for (const auto& sprite : TimePropPainter().Sprites()) out.WriteSvg(sprite.path, sprite.text);
     if (!out.Finish()) return 1;

@@ -10,6 +10,7 @@
 #include "cathouse/core/ObjectPools.h"
 #include "cathouse/core/PUX_GameData.h"
 #include "cathouse/core/PUX_PanelType.h"
+#include "cathouse/core/PUX_PrivilegeItem.h"
 #include "cathouse/core/PUX_SkinItem.h"
 #include "cathouse/core/PUX_StoreCubeItem.h"
 #include "cathouse/core/SingleTon.h"
@@ -43,6 +44,9 @@ public:
     // Open panels, the main panel first.
     std::vector<engine::Ref<PanelBase>>& PanelStack() { return panelStack_; }
     std::vector<PUX_Privilege>& PrivilegeList() { return privilegeList_; }
+    // Privilege rows of each track by level.
+    std::map<int, std::unique_ptr<PUX_PrivilegeItem>>& BuffDict() { return buffDict_; }
+    std::map<int, std::unique_ptr<PUX_PrivilegeItem>>& DiscountDict() { return discountDict_; }
     std::map<int, PUX_SigninObject>& SigninDict() { return signinDict_; }
     std::map<int, PUX_TurnObejct>& TurnDict() { return turnDict_; }
     std::map<int, PUX_TimePropObj>& TimePropTable() { return timePropTable_; }
@@ -79,6 +83,8 @@ private:
     std::map<PUX_PanelType, engine::Ref<PanelBase>> panelDic_;
     std::vector<engine::Ref<PanelBase>> panelStack_;
     std::vector<PUX_Privilege> privilegeList_;
+    std::map<int, std::unique_ptr<PUX_PrivilegeItem>> buffDict_;
+    std::map<int, std::unique_ptr<PUX_PrivilegeItem>> discountDict_;
     std::map<int, PUX_SigninObject> signinDict_;
     std::map<int, PUX_TurnObejct> turnDict_;
     std::map<int, PUX_TimePropObj> timePropTable_;

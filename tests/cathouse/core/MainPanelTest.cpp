@@ -75,6 +75,8 @@ TEST_F(MainPanelTest, EveryNavigationButtonOpensItsPanelAndBackClosesIt) {
 
 TEST_F(MainPanelTest, RedDotsFollowTheirEventsAndAnyCoinChangeClearsTheStoreDot) {
     Enter();
+    // Too few coins for any privilege, so nothing lights the store dot again.
+    Game().SetCoin(5000);
     for (const char* dot : {"Menu/BG/LeftButton/red", "Menu/BG/Image/TaskButton/red", "DownButtonList/StoreButton/red"})
         EXPECT_FALSE(Active(dot)) << dot;
     EventCenter::Broadcast<bool>(EventType::Sign, true);

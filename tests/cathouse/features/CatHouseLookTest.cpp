@@ -13,7 +13,7 @@ namespace {
 using engine::SystemLanguage;
 
 // The cat house as a player sees it, in each language and on a phone and a tablet: a full board
-// of cats from level 1 to 50, and the store. The pictures are kept for a look.
+// of cats from level 1 to 50, and the store's two tabs. The pictures are kept for a look.
 class CatHouseLookTest : public CatHouseSceneFixture {
 protected:
     // Keeps the picture, and fails on anything a player would call broken on it.
@@ -60,6 +60,11 @@ TEST_F(CatHouseLookTest, AFullBoardAndTheStoreInEveryLanguageOnAPhoneAndATablet)
             Step(30);
             EXPECT_FALSE(TextOf("PUX_GameManager/StorePanel/BG/titleImg/Text").empty());
             Look("cathouse-store-" + name + ".png");
+
+            Click("PUX_GameManager/StorePanel/BG/privilegeButton");
+            Step(10);
+            EXPECT_TRUE(Find("PUX_GameManager/StorePanel/BG/privilegeView")->ActiveInHierarchy());
+            Look("cathouse-privileges-" + name + ".png");
             Quit();
         }
     }
