@@ -86,7 +86,7 @@ engine::Node* BuildPrivilegeRow(engine::Node* parent) {
     Fitted(ui::Spanned("price", button, {0, 0}, {1, 1}, {92, 6}, {-12, 0}), 38, engine::TextAnchor::MiddleCenter);
     auto* status = ui::Spanned("cantOrAlreayTxt", button, {0, 0}, {1, 1}, {16, 6}, {-16, 0});
     Fitted(status, 36, engine::TextAnchor::MiddleCenter)->GetNode()->SetActive(false);
-    auto* lock = ui::Placed("unLock", button, {0, 0.5f}, {46, 4}, {54, 50});
+    auto* lock = ui::Placed("unLock", button, {0, 0.5f}, {46, 4}, {60, 56});
     ui::Decoration(lock, Art("lock"));
     lock->GetNode()->SetActive(false);
     return node;
