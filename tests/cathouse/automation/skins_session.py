@@ -60,8 +60,11 @@ def main():
     parser.add_argument("--screenshots", help="also draw the gallery and a card in three languages here")
     parser.add_argument("--screen", help="the screen size, WxH")
     args = parser.parse_args()
+    # Pictures of each screen size keep their own names.
+    size = ""
     if args.screen:
         SCREEN.extend(["--screen", args.screen])
+        size = "-" + args.screen
     for language in (["en", "zh-Hans", "zh-Hant"] if args.screenshots else ["en"]):
         with tempfile.TemporaryDirectory(prefix="dresscat-skins-") as data:
             game = Game(args.game, data, extra=["--language", language])
@@ -82,7 +85,7 @@ def main():
                 game.request("find", path=tile(6) + "skinItem/titleNameTxt")["text"]
             assert game.request("find", path=PAGER + "pageTxt")["text"] == "2/17"
             if args.screenshots:
-                game.request("screenshot", file="%s/skins-%s.png" % (args.screenshots, language))
+                game.request("screenshot", file="%s/skins-%s%s.png" % (args.screenshots, language, size))
             game.request("click", path=PAGER + "leftBtn")
             game.request("step", frames=60)
             for page in range(17):
@@ -111,7 +114,7 @@ def main():
             assert game.request("find", path=CARD + "CatPanel/Image/CatLevelTxt")["text"] == "6"
             assert game.request("find", path=CARD + "CatPanel/CatBg/CatImg")["sprite"] == "6"
             if args.screenshots:
-                game.request("screenshot", file="%s/card-%s.png" % (args.screenshots, language))
+                game.request("screenshot", file="%s/card-%s%s.png" % (args.screenshots, language, size))
 
             # Home again, the dress-up start view shows the skin reached.
             for _ in range(2):
