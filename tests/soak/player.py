@@ -3,9 +3,10 @@ their buttons, watches videos to the end and lets minutes pass on the fake clock
 
 SCREEN = (540, 960)
 # The named buttons a player finds on the way: the start view's, the video offer and reward
-# windows', the cat house's.
+# windows', the look and room save buttons, the cat house's.
 BUTTONS = ("dressUpBtn", "roomButton", "shopButton", "CatButton", "WatchVideoBtn", "closeButton", "CloseBtn",
-           "RewardBtn", "StoreButton", "GameButton", "Signin", "Turn", "SpeedDouble", "GetFreeCoin")
+           "RewardBtn", "SaveButton", "SaveRoomButton", "StoreButton", "GameButton", "Signin", "Turn", "SpeedDouble",
+           "GetFreeCoin")
 
 
 class Player:

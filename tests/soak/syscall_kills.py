@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
-"""Kills at exact system calls. A fixed session (a start, then two unlocks through videos) runs
-once under strace to list every write, fsync and rename the game makes in its data folder; then it
-runs again for each of them with strace killing the process (SIGKILL) right at that call, on a
-fresh and on a used data folder. After each kill every file must read, the preference database
+"""Kills at exact system calls. A fixed session (a start, two unlocks through videos, a saved look
+with its picture) runs once under strace to list every write, fsync and rename the game makes in
+its data folder; then it runs again for each of them with strace killing the process (SIGKILL)
+right at that call, on a fresh and on a used data folder. After each kill every file must read, the preference database
 must pass its integrity check, every save must hold a content the game meant to write (the old
 one or a new one), and what the game had confirmed must still be there.
 
@@ -73,6 +73,9 @@ class Session:
             self.game.request("quit")
             return
         self.click("dressUpBtn", 40)
+        # The look and its picture, written in one save.
+        self.click("SaveButton", 30)
+        self.confirm(folder)
         for cell in cells:
             self.unlock(cell, folder)
         self.game.request("quit")
@@ -125,13 +128,16 @@ def unstamped(path):
 
 def chosen(points, every):
     """All points, or those a bounded run keeps: the first write, fsync and rename of a save file
-    (every save goes through the same writer) and the first sync of the database."""
+    and of a look picture (every file goes through the same writer) and the first sync of the
+    database."""
     if every:
         return points
     kept, seen = [], set()
     for call, count, path in points:
         if path.startswith("BodyJsonSave/"):
             kind = ("save", call)
+        elif path.startswith("BodyPng/"):
+            kind = ("picture", call)
         elif path.startswith(datafolder.PREFS) and call in ("fsync", "fdatasync"):
             kind = ("prefs",)
         else:
