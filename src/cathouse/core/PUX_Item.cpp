@@ -38,10 +38,7 @@ void PUX_Item::Awake() {
 }
 
 bool PUX_Item::IsUnlocked() const {
-    auto& levels = PUX_DataManager::Instance().LvTable();
-    const auto level = levels.find(Game().Lv());
-    const int open = level != levels.end() ? level->second.CheckNum : 0;
-    return index < open;
+    return index < PUX_ItemManger::OpenCells(Game().Lv());
 }
 
 void PUX_Item::Lock() { Load(IsUnlocked()); }

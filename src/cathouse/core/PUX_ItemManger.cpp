@@ -105,9 +105,7 @@ void PUX_ItemManger::Layout() {
 }
 
 void PUX_ItemManger::Unlock(int level) {
-    auto& levels = PUX_DataManager::Instance().LvTable();
-    const auto found = levels.find(level);
-    const int open = found != levels.end() ? std::min(found->second.CheckNum, static_cast<int>(cells.size())) : 0;
+    const int open = std::min(OpenCells(level), static_cast<int>(cells.size()));
     for (int i = 0; i < open; ++i) {
         engine::Node* cell = cells[static_cast<std::size_t>(i)].Get();
         if (cell == nullptr) continue;
@@ -120,6 +118,15 @@ void PUX_ItemManger::Unlock(int level) {
             if (auto* item = itemNode->GetComponent<PUX_Item>(); item != nullptr && !item->IsSurprise()) item->Lock();
         }
     }
+}
+
+int PUX_ItemManger::OpenCells(int level) {
+    auto& levels = PUX_DataManager::Instance().LvTable();
+    const auto found = levels.find(level);
+    if (found != levels.end()) return found->second.CheckNum;
+    // Levels keep rising after the table ends; the cells opened by then stay open.
+    if (!levels.empty() && level > levels.rbegin()->first) return levels.rbegin()->second.CheckNum;
+    return 0;
 }
 
 void PUX_ItemManger::OnLvUp(int level) { Unlock(level); }

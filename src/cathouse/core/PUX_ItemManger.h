@@ -56,6 +56,8 @@ public:
 
     // Unlocks cells 0 .. CheckNum-1 of `level`.
     void Unlock(int level);
+    // How many cells the player's `level` opens; past the table's last level, as many as it opens.
+    static int OpenCells(int level);
     void OnLvUp(int level);
     void OnSurpriseNum(int count);
 

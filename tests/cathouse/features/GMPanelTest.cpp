@@ -236,5 +236,30 @@ TEST_F(GMPanelTest, ThePanelAndItsButtonInEveryLanguageOnAPhoneAndATablet) {
     }
 }
 
+// Past the last level of the table (the Lv button gets there in a few taps, merges at level 60
+// too) the board keeps every cell it had open.
+TEST_F(GMPanelTest, PastTheLastLevelTheBoardKeepsAllItsCells) {
+    PlayerPrefs::SetInt("PUX_LV", 60);
+    PlayerPrefs::SetInt("PUX_BallLv1", 3);
+    PlayerPrefs::SetInt("PUX_BallLv11", 5);
+    GoToCatHouse();
+    OpenPanel();
+    Click(std::string(kCard) + "Lv");
+    ASSERT_EQ(Game().Lv(), 61);
+    PressBack();
+    PressBack();
+    Step(40);
+    PUX_Cat::PUX_ItemManger& board = *PUX_Cat::PUX_ItemManger::_instance;
+    EXPECT_EQ(board.ActiveList.size() + board.DisableList.size(), 12u);
+    Drag("PUX_GameManager/MainPanel/UI/PUXSpace/Cell0/Item/Ball", "PUX_GameManager/MainPanel/UI/PUXSpace/Cell1/Item/Ball");
+    Step(30);
+    EXPECT_EQ(PlayerPrefs::GetInt("PUX_BallLv1"), 4);
+    EXPECT_EQ(board.ActiveList.size() + board.DisableList.size(), 12u);
+    GoToCatHouse();
+    PUX_Cat::PUX_ItemManger& again = *PUX_Cat::PUX_ItemManger::_instance;
+    EXPECT_EQ(again.ActiveList.size() + again.DisableList.size(), 12u);
+    EXPECT_EQ(PUX_DataManager::Instance().BallDatas().Get(11).lv, 5);
+}
+
 }  // namespace
 }  // namespace cathousetest
