@@ -39,6 +39,8 @@ public:
     bool Enabled() const { return enabled_; }
     void SetEnabled(bool enabled);
     bool IsActiveAndEnabled() const;
+    // OnEnable was delivered and OnDisable not since: enabled, awake and in the active tree.
+    bool IsLive() const { return enableDelivered_; }
 
     virtual void Awake() {}
     virtual void OnEnable() {}

@@ -26,6 +26,7 @@ private:
     const Component& element_;
     ShapeOf shape_;
     std::size_t seen_;
+    std::size_t index_;
 };
 
 }  // namespace engine

@@ -240,6 +240,14 @@ TEST_F(LayoutTest, ASettledLayoutFollowsEachChangeOnTheNextFrame) {
     text->fontSize = 60;
     scene.Step();
     EXPECT_GT(label->Size().x, longWidth * 1.5f) << "a font size set directly";
+
+    panel->GetNode()->SetActive(false);
+    scene.Step();
+    text->fontSize = 30;
+    scene.Step();
+    panel->GetNode()->SetActive(true);
+    scene.Step();
+    EXPECT_FLOAT_EQ(label->Size().x, longWidth) << "a font size set while hidden";
 }
 
 // Counts the passes that lay out its node.
