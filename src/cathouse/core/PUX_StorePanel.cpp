@@ -68,6 +68,10 @@ void PUX_StorePanel::BuildPrivilegeRows() {
     engine::Node* list = privilegeContent ? privilegeContent->GetNode() : nullptr;
     for (const PUX_Privilege& privilege : data.PrivilegeList()) {
         const bool buff = privilege.type == PrivilegeType::Buff;
+        if (!buff && privilege.type != PrivilegeType::Discount) {
+            spdlog::warn("privilege level {} has no track {}", privilege.scienceLv, static_cast<int>(privilege.type));
+            continue;
+        }
         auto& rows = buff ? data.BuffDict() : data.DiscountDict();
         // A level listed twice keeps its first row, so no row is left without its object.
         if (rows.contains(privilege.scienceLv)) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -11,7 +13,9 @@
 #include "cathouse/core/PUX_StoreCubeItem.h"
 #include "cathouse/core/PUX_Tips.h"
 #include "platform/ui/Button.h"
+#include "platform/io/Resources.h"
 #include "platform/ui/Image.h"
+#include "support/LogCapture.h"
 
 namespace cathousetest {
 namespace {
@@ -184,6 +188,11 @@ TEST_F(PrivilegeTest, TheStoreOpensOnTheTabLastChosenInThisVisitAndAfterARestart
     EXPECT_FALSE(Shown(std::string(kStore) + "commodityView"));
     EXPECT_TRUE(Shown(std::string(kStore) + "commodityButton/unselect"));
     EXPECT_FALSE(Shown(std::string(kStore) + "privilegeButton/unselect"));
+    // The forty rows scroll under a finger.
+    auto* content = Find(kRows)->GetComponent<engine::RectTransform>();
+    const float top = content->AnchoredPosition().y;
+    DragTo(std::string(kRows) + "buffItem3", ScreenCentreOf(std::string(kRows) + "discountItem1"));
+    EXPECT_GT(content->AnchoredPosition().y, top);
     PressBack();
     Step(40);
     Click("PUX_GameManager/MainPanel/UI/DownButtonList/StoreButton");
@@ -221,6 +230,36 @@ TEST_F(PrivilegeTest, ARestartKeepsTheLevelsBoughtAndTheirEffects) {
     EXPECT_EQ(RowText("buffItem1", "BuyButton/cantOrAlreayTxt"), "Bought");
     EXPECT_TRUE(Shown(std::string(kRows) + "buffItem2/BuyButton/price"));
     EXPECT_EQ(RowText("discountItem1", "BuyButton/cantOrAlreayTxt"), "Bought");
+}
+
+TEST_F(PrivilegeTest, AShortTableWithARepeatedLevelAndAStrayTrackShowsEachLevelOnceAndEnds) {
+    const std::filesystem::path mods = DataFolder() / "mods";
+    std::filesystem::create_directories(mods / "Table");
+    std::ofstream(mods / "Table" / "KEB_science.txt")
+        << "[\n"
+           R"({"scienceLv":1,"type":0,"name":3201,"doc":3203,"effectValue":0.1,"goldPriceBase":1,"goldPriceWeight":0},)" "\n"
+           R"({"scienceLv":1,"type":0,"name":3201,"doc":3203,"effectValue":0.9,"goldPriceBase":1,"goldPriceWeight":0},)" "\n"
+           R"({"scienceLv":2,"type":7,"name":3201,"doc":3203,"effectValue":0.5,"goldPriceBase":1,"goldPriceWeight":0},)" "\n"
+           R"({"scienceLv":1,"type":1,"name":3202,"doc":3204,"effectValue":0.05,"goldPriceBase":1,"goldPriceWeight":0})" "\n"
+           "]";
+    auto roots = engine::Resources::Roots();
+    roots.insert(roots.begin(), mods);
+    engine::Resources::SetRoots(roots);
+    testsupport::LogCapture log(4096);
+    GoToCatHouse();
+    EXPECT_TRUE(log.Contains("listed twice"));
+    EXPECT_EQ(Find(kRows)->ChildCount(), 2);
+    OpenPrivileges();
+    Buy("buffItem1");
+    Buy("discountItem1");
+    EXPECT_FLOAT_EQ(Game().Earnings(), 1.1f);  // the first row of level 1
+    EXPECT_FLOAT_EQ(Game().DiscountNum(), 0.95f);
+    // Both tracks are done: every row shows as bought, and the dots stay out.
+    Game().SetCoin(Game().Coin() + 1);
+    EXPECT_EQ(RowText("buffItem1", "BuyButton/cantOrAlreayTxt"), "Bought");
+    EXPECT_EQ(RowText("discountItem1", "BuyButton/cantOrAlreayTxt"), "Bought");
+    EXPECT_FALSE(Find(std::string(kStore) + "privilegeButton/red")->ActiveSelf());
+    EXPECT_FALSE(Find(kStoreDot)->ActiveSelf());
 }
 
 }  // namespace
