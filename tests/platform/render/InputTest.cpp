@@ -1,6 +1,8 @@
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include "platform/render/Input.h"
+#include "platform/render/SdlEventTranslator.h"
 
 using namespace engine;
 
@@ -85,6 +87,23 @@ TEST_F(InputTest, LettersOfEitherCaseAreKeysOfTheirOwn) {
     EXPECT_TRUE(Input::GetKeyDown(KeyCode::H));
     EXPECT_FALSE(Input::GetKeyDown(KeyCode::G));
     EXPECT_FALSE(Input::GetKeyDown(KeyCode::Space));
+}
+
+TEST_F(InputTest, TheWindowsKeysReachTheGameAndOthersAreIgnored) {
+    const struct {
+        SDL_Keycode sym;
+        KeyCode key;
+    } cases[] = {{SDLK_a, KeyCode::A}, {SDLK_z, KeyCode::Z}, {SDLK_ESCAPE, KeyCode::Escape}, {SDLK_SPACE, KeyCode::Space},
+                 {SDLK_1, KeyCode::None}};
+    for (const auto& c : cases) {
+        SDL_Event event{};
+        event.type = SDL_KEYDOWN;
+        event.key.keysym.sym = c.sym;
+        SdlEventTranslator::Translate(event, {});
+        EXPECT_EQ(Input::HasPendingEvents(), c.key != KeyCode::None) << c.sym;
+        Input::BeginFrame();
+        EXPECT_TRUE(c.key == KeyCode::None || Input::GetKeyDown(c.key)) << c.sym;
+    }
 }
 
 }  // namespace
