@@ -12,6 +12,10 @@ inline constexpr const char* AdsAppKey = "5a1c9e3f";
 // The game's page in the platform's app store.
 inline constexpr const char* AppStoreUrl = "https://play.google.com/store/apps/details?id=com.dresscat.game";
 
+// The pages the privacy-policy and user-agreement entries open.
+inline constexpr const char* PrivacyPolicyUrl = "https://www.dresscat.game/privacy";
+inline constexpr const char* UserAgreementUrl = "https://www.dresscat.game/terms";
+
 // The network-time service: a GET answers two characters, then the Unix time in milliseconds.
 inline constexpr const char* NetworkTimeUrl = "https://api.dresscat.game/time";
 

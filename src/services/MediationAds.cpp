@@ -5,8 +5,10 @@
 #include <memory>
 #include <utility>
 
+#include "platform/device/Device.h"
 #include "platform/sdk/AdMediation.h"
 #include "services/AdsController.h"
+#include "services/BuildSettings.h"
 #include "services/MonoHelper.h"
 
 namespace services {
@@ -101,5 +103,9 @@ void MediationAds::ShowBanner(int position) {
 void MediationAds::HideBanner() {
     if (engine::AdMediation* service = Service()) service->HideBanner();
 }
+
+void MediationAds::JumpToPrivacyPolicyView() { engine::Device::OpenUrl(BuildSettings::PrivacyPolicyUrl); }
+
+void MediationAds::JumpToUserAgreementView() { engine::Device::OpenUrl(BuildSettings::UserAgreementUrl); }
 
 }  // namespace services

@@ -22,8 +22,9 @@ public:
     void PlayInsertAds(std::function<void()> callback, const std::string& placement) override;
     void ShowBanner(int position) override;
     void HideBanner() override;
-    void JumpToPrivacyPolicyView() override {}
-    void JumpToUserAgreementView() override {}
+    // Open the game's pages through the device's address opener.
+    void JumpToPrivacyPolicyView() override;
+    void JumpToUserAgreementView() override;
 
 private:
     engine::AdMediation* Service() const;

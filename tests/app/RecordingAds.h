@@ -15,6 +15,8 @@ public:
         std::vector<int> bannerShown;
         int bannerHidden = 0;
         int interstitials = 0;
+        int privacyViews = 0;
+        int agreementViews = 0;
     };
 
     explicit RecordingAds(Log& log) : log_(log) {}
@@ -24,8 +26,8 @@ public:
     void PlayInsertAds(std::function<void()>, const std::string&) override { ++log_.interstitials; }
     void ShowBanner(int position) override { log_.bannerShown.push_back(position); }
     void HideBanner() override { ++log_.bannerHidden; }
-    void JumpToPrivacyPolicyView() override {}
-    void JumpToUserAgreementView() override {}
+    void JumpToPrivacyPolicyView() override { ++log_.privacyViews; }
+    void JumpToUserAgreementView() override { ++log_.agreementViews; }
 
 private:
     Log& log_;

@@ -17,6 +17,7 @@
 #include "services/AdsController.h"
 #include "services/MediationAds.h"
 #include "services/MonoHelper.h"
+#include "support/FakeOpener.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -114,6 +115,14 @@ TEST_F(MediationAdsTest, NoVideoAvailableAnswersFalseAndDropsTheEarlierHandler) 
     EXPECT_FALSE(earlierPaid);
     EXPECT_FALSE(paid);
     EXPECT_EQ(sdk->videosShown.size(), 1u);
+}
+
+TEST_F(MediationAdsTest, PrivacyAndAgreementOpenTheirPagesThroughTheDesktopOpener) {
+    testsupport::FakeOpener opener{engine::DataFolder::Path() / "opener"};
+    Ads().JumpToPrivacyPolicyView();
+    EXPECT_EQ(opener.TakeOpened(), "https://www.dresscat.game/privacy");
+    Ads().JumpToUserAgreementView();
+    EXPECT_EQ(opener.TakeOpened(), "https://www.dresscat.game/terms");
 }
 
 TEST_F(MediationAdsTest, ASecondInitKeepsTheFirstBackEnd) {

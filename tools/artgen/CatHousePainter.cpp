@@ -135,6 +135,27 @@ std::vector<NamedSvg> CatHousePainter::Sprites() const {
     plus.Line(22, 40, 58, 40, Stroked(kWhite, 9));
     out.push_back({"UI/PUX/plus", PictureOf(80, 80, plus)});
 
+    // The settings switches' badges: a music note and a buzzing phone.
+    for (const auto& [name, face] : {std::tuple{"UI/PUX/setmusic", Colour::Hex("b99cf0")},
+                                     std::tuple{"UI/PUX/setshake", Colour::Hex("7fcfae")}}) {
+        Drawing icon;
+        icon.Circle(60, 64, 54, Flat(face.Darker(0.3), Tint::None, 0.6));
+        icon.Circle(60, 60, 54, Filled(face, Tint::None, 4));
+        if (std::string(name) == "UI/PUX/setmusic") {
+            icon.Polygon({{48, 34}, {86, 26}, {86, 36}, {48, 44}}, Flat(kWhite));
+            icon.Line(50, 38, 50, 80, Stroked(kWhite, 7));
+            icon.Line(84, 30, 84, 72, Stroked(kWhite, 7));
+            icon.Ellipse(41, 82, 12, 9, Flat(kWhite), -20);
+            icon.Ellipse(75, 74, 12, 9, Flat(kWhite), -20);
+        } else {
+            icon.Rect(44, 26, 32, 64, 8, Filled(kWhite, Tint::None, 3));
+            icon.Rect(49, 33, 22, 44, 3, Flat(face.Darker(0.15)));
+            for (const char* wave : {"M36 46Q30 58 36 70", "M27 38Q17 58 27 78", "M84 46Q90 58 84 70", "M93 38Q103 58 93 78"})
+                icon.Path(wave, Stroked(kWhite, 5));
+        }
+        out.push_back({name, PictureOf(120, 120, icon)});
+    }
+
     // A balloon carrying a gift crate on two ropes, facing left.
     Drawing air;
     air.Ellipse(120, 78, 74, 70, Style{air.LinearGradient({{0, Colour::Hex("ffd0dc")}, {1, Colour::Hex("f7a8b8")}}, 0, 0, 0, 1),

@@ -8,6 +8,7 @@
 #include "cathouse/core/AudioCtr.h"
 #include "cathouse/core/PUX_Tips.h"
 #include "cathouse/core/PanelController.h"
+#include "cathouse/core/VibrateCtr.h"
 #include "platform/core/SceneManager.h"
 #include "platform/render/Input.h"
 #include "platform/tween/Tweens.h"
@@ -223,6 +224,7 @@ void PUX_Ball::DropOnCat(PUX_Ball* other) {
         if (!merged || PUX_DataManager::OnClose) return;
         merged->UpLv();
         AudioCtr::Effect("compound");
+        VibrateCtr::Vibrate(VibrateCtr::kMerge);
     });
 }
 

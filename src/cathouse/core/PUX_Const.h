@@ -58,6 +58,8 @@ inline constexpr const char* PUX_Power = "PUX_Power";
 inline constexpr const char* PUX_offlineSecEarning = "PUX_offlineSecEarning";
 inline constexpr const char* PUX_ScenePtr = "PUX_ScenePtr";
 inline constexpr const char* PUX_WengWeng = "PUX_WengWeng";
+// The player's choice of number notation (NumberNotation).
+inline constexpr const char* PUX_Notation = "PUX_Notation";
 inline constexpr const char* PUX_BallPos = "PUX_BallPos";
 inline constexpr const char* PUX_BallLv = "PUX_BallLv";
 inline constexpr const char* PUX_BuyNum = "PUX_BuyNum";

@@ -23,7 +23,15 @@ std::int32_t Thousandths(float value) {
 }  // namespace
 
 std::string PUX_Extension::GetString(const engine::BigInteger& value) {
+    return GetString(value, PUX_DataManager::Instance().GameData().Notation());
+}
+
+std::string PUX_Extension::GetString(const engine::BigInteger& value, NumberNotation notation) {
     if (value < 1000) return value.ToString();
+    if (notation == NumberNotation::Scientific) {
+        const std::string digits = value.ToString();
+        return fmt::format("{}.{}{}e{}", digits[0], digits[1], digits[2], digits.size() - 1);
+    }
     engine::BigInteger rest = value;
     engine::BigInteger below = 0;
     int power = 0;

@@ -317,6 +317,16 @@ void PUX_GameData::SetShake(bool on) {
 bool PUX_GameData::IsGuide() { return Store().GetInt(K::isGuide, 0) == 1; }
 void PUX_GameData::SetIsGuide(bool finished) { Store().SetInt(K::isGuide, finished ? 1 : 0); }
 
+// Anything but the scientific value stored (a damaged or future value) reads as the units.
+NumberNotation PUX_GameData::Notation() {
+    const int stored = CachedInt(notation_, K::PUX_Notation, static_cast<int>(NumberNotation::Units));
+    return stored == static_cast<int>(NumberNotation::Scientific) ? NumberNotation::Scientific : NumberNotation::Units;
+}
+void PUX_GameData::SetNotation(NumberNotation value) {
+    notation_ = static_cast<int>(value);
+    Store().SetInt(K::PUX_Notation, static_cast<int>(value));
+}
+
 int PUX_GameData::HighAirCount() { return CachedInt(highAirCount_, K::PUX_HighAirCount, 0); }
 void PUX_GameData::SetHighAirCount(int value) {
     highAirCount_ = value;

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "cathouse/core/NumberNotation.h"
 #include "platform/bigint/BigInteger.h"
 #include "platform/core/WallClock.h"
 
@@ -87,6 +88,9 @@ public:
     void SetShake(bool on);
     bool IsGuide();
     void SetIsGuide(bool finished);
+    // Read once a visit: every shown number changes with it, so a change reloads the scene.
+    NumberNotation Notation();
+    void SetNotation(NumberNotation value);
     int HighAirCount();
     void SetHighAirCount(int value);
 
@@ -113,7 +117,7 @@ private:
 
     std::optional<int> lv_, coinWeight_, diamond_, earningsTemp_, earningsTimes_, cubeMaxLv_, nextMakeLv_,
         uplvRandomIndex_, airOverFlow_, highAirOverFlow_, buffLv_, discountLv_, siginIndex_, turnLimit_,
-        selectBallLv_, power_, scenePtr_, highAirCount_;
+        selectBallLv_, power_, scenePtr_, highAirCount_, notation_;
     std::optional<float> exp_, earnings_, speed_, speedTime_, discountNum_;
     // Doubled-speed seconds spent since SpeedTime was last stored.
     float unsavedSpeedTime_ = 0;

@@ -105,7 +105,7 @@ void PUX_MainPanel::OnDestroy() {
 void PUX_MainPanel::OnInit() {
     auto& game = Game();
     OnCoin(PUX_Extension::GetString(game.Coin()));
-    if (secText) secText->SetText(std::to_string(game.CoinWeight()) + "/s");
+    if (secText) secText->SetText(PUX_Extension::GetString(engine::BigInteger(game.CoinWeight())) + "/s");
     OnDiamond(game.Diamond());
     OnLevel(game.Lv());
     OnEarnings(game.Earnings() * static_cast<float>(game.EarningsTemp()));

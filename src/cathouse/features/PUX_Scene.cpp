@@ -15,6 +15,7 @@
 #include "cathouse/features/GMPanelTemplate.h"
 #include "cathouse/features/LevelRewardTemplates.h"
 #include "cathouse/features/PanelShells.h"
+#include "cathouse/features/SetTemplates.h"
 #include "cathouse/features/SkinTemplates.h"
 #include "cathouse/features/TempTest.h"
 #include "cathouse/features/TimePanelTemplates.h"
@@ -44,6 +45,7 @@ void RegisterCatHouseTemplates() {
     RegisterAirDropTemplates();
     RegisterTimePropTemplates();
     RegisterSkinTemplates();
+    RegisterSetTemplates();
 }
 
 void BuildPUXScene() {

@@ -3,10 +3,8 @@
 #include <string>
 
 #include "app/views/UiBuild.h"
-#include "cathouse/core/PUX_Const.h"
 #include "cathouse/core/PUX_Look.h"
 #include "cathouse/core/PopPanelBuilder.h"
-#include "cathouse/features/SetPanel.h"
 #include "platform/io/Templates.h"
 #include "platform/ui/Canvas.h"
 
@@ -42,28 +40,6 @@ constexpr Shell kShells[] = {
 };
 
 int SortOf(int index) { return 20 + 10 * index; }
-
-engine::Node* BuildSet(engine::Node* parent, const Shell& shell, int sort) {
-    auto* panel = PopPanelBuilder::Build<SetPanel>(parent, shell.name, shell.type, shell.title, sort, {900, 900});
-    engine::Node* card = PopPanelBuilder::Card(panel->GetNode())->GetNode();
-    engine::Node* grid = ui::Stretched("Grid", card)->GetNode();
-    engine::Node* lang = ui::Stretched("Lang", grid)->GetNode();
-    PopPanelBuilder::Line(lang, "Text", 200);
-    const std::pair<const char*, const char*> choices[] = {{"C1", PUX_Const::PUX_DefaultLanguage},
-                                                           {"C2", PUX_Const::PUX_ChineseTraditional},
-                                                           {"E1", PUX_Const::PUX_English}};
-    float y = 40;
-    engine::Ref<SetPanel> owner(panel);
-    for (const auto& [name, language] : choices) {
-        engine::Node* button = PopPanelBuilder::WideButton(lang, name, y, engine::Color::White());
-        const std::string chosen = language;
-        button->GetComponent<engine::Button>()->onClick.Connect([owner, chosen] {
-            if (owner) owner->ChooseLanguage(chosen);
-        });
-        y -= 170;
-    }
-    return panel->GetNode();
-}
 
 engine::Node* BuildPlain(engine::Node* parent, const Shell& shell, int sort) {
     return PopPanelBuilder::Build(parent, shell.name, shell.type, shell.title, sort)->GetNode();
@@ -104,7 +80,6 @@ void RegisterPanelShells() {
     for (const Shell& shell : kShells) {
         const int sort = SortOf(index++);
         engine::Templates::Register(std::string("Prefabs/Panel/") + shell.name, [shell, sort](engine::Node* parent) {
-            if (shell.type == PUX_PanelType::Set) return BuildSet(parent, shell, sort);
             return BuildPlain(parent, shell, sort);
         });
     }

@@ -26,6 +26,36 @@ TEST_F(PUX_ExtensionTest, BigNumbersShowThreeDigitsTwoDecimalsAndTheirUnit) {
         EXPECT_EQ(PUX_Extension::GetString(*BigInteger::Parse(c.value)), c.shown) << c.value;
 }
 
+TEST_F(PUX_ExtensionTest, ScientificNotationKeepsThreeSignificantDigitsAtAnySize) {
+    using PUX_Cat::NumberNotation;
+    Data().WeightTable() = {{1, "K"}, {2, "M"}};
+    struct Case {
+        std::string value;
+        const char* shown;
+    };
+    const Case cases[] = {{"0", "0"},
+                          {"999", "999"},
+                          {"-5000", "-5000"},
+                          {"1000", "1.00e3"},
+                          {"1234", "1.23e3"},
+                          {"99999", "9.99e4"},  // cut, never rounded up to 10.0e4
+                          {"20000", "2.00e4"},
+                          {"123456789", "1.23e8"},
+                          // far past the unit table, where the units show "20000"
+                          {"45" + std::string(400, '0'), "4.50e401"}};
+    for (const Case& c : cases)
+        EXPECT_EQ(PUX_Extension::GetString(*BigInteger::Parse(c.value), NumberNotation::Scientific), c.shown) << c.value;
+    EXPECT_EQ(PUX_Extension::GetString(*BigInteger::Parse("45" + std::string(400, '0')), NumberNotation::Units), "20000");
+
+    // The one-argument form follows the stored choice.
+    EXPECT_EQ(PUX_Extension::GetString(1234), "1.23K");
+    Data().GameData().SetNotation(NumberNotation::Scientific);
+    EXPECT_EQ(PUX_Extension::GetString(1234), "1.23e3");
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("PUX_Notation", 0), 1);
+    engine::PlayerPrefs::SetInt("PUX_Notation", 7);  // a damaged value reads as the units
+    EXPECT_EQ(PUX_Cat::PUX_GameData().Notation(), NumberNotation::Units);
+}
+
 TEST_F(PUX_ExtensionTest, TableAmountsAndFactorsKeepThreeDecimals) {
     EXPECT_EQ(PUX_Extension::GetBigInt(1.5f, 1), 1500);
     EXPECT_EQ(PUX_Extension::GetBigInt(1.5f, 2), 1500000);

@@ -151,14 +151,17 @@ TEST_F(CatHouseSceneTest, AChosenLanguageReloadsTheSceneAndSurvivesARestart) {
     Step(20);
     Click(std::string(kMain) + "Menu/BG/Image/SetButton");
     Step(30);
-    Click("PUX_GameManager/SetPanel/BG/Grid/Lang/C2");
+    // The language box's entry is hidden; the box itself is there to be opened.
+    Find("PUX_GameManager/SetPanel/Lang")->SetActive(true);
+    Step();
+    Click("PUX_GameManager/SetPanel/Lang/BG/C2");
     Step(60);
     EXPECT_EQ(TextOf(std::string(kMain) + "DownButtonList/StoreButton/Text"), "商店");
-    EXPECT_EQ(TextOf("PUX_GameManager/SetPanel/BG/titleImg/Text"), "設定");
+    EXPECT_EQ(TextOf("PUX_GameManager/SetPanel/BG/titleImg/head"), "設定");
 
     Quit();
     GoToCatHouse();
-    EXPECT_EQ(TextOf("PUX_GameManager/SetPanel/BG/titleImg/Text"), "設定");
+    EXPECT_EQ(TextOf("PUX_GameManager/SetPanel/BG/titleImg/head"), "設定");
     engine::Device::Reset();
 }
 
