@@ -1,6 +1,8 @@
 #include "cathouse/features/SetTemplates.h"
 
+#include <memory>
 #include <string>
+#include <utility>
 
 #include "app/views/UiBuild.h"
 #include "cathouse/core/PUX_Look.h"
@@ -19,7 +21,7 @@ using engine::Vec2;
 using PanelPieces::Sprite;
 using PanelPieces::Words;
 
-constexpr Vec2 kCard{900, 1240};
+constexpr Vec2 kCard{900, 1010};
 constexpr Vec2 kEntry{740, 120};
 constexpr float kEntryGap = 26;
 constexpr Vec2 kSwitch{200, 106};
@@ -27,9 +29,9 @@ constexpr Vec2 kSwitch{200, 106};
 // A switch under its badge `name`: the button "Image" with the faces "Off" (its word "Off/Text")
 // and "On" (its word "On/On/Text"), the word on the bare side of the track.
 void BuildSwitch(engine::Node* panel, const std::string& name, const std::string& badge, float x) {
-    auto* icon = ui::Box(name, panel, {120, 120}, {x - 130, 0});
+    auto* icon = ui::Box(name, panel, {120, 120}, {x - 120, 0});
     ui::Decoration(icon, Sprite(badge));
-    auto* button = ui::Placed("Image", icon->GetNode(), {1, 0.5f}, {40 + kSwitch.x / 2, 0}, kSwitch);
+    auto* button = ui::Placed("Image", icon->GetNode(), {1, 0.5f}, {40 + kSwitch.x / 2 - 20, 0}, kSwitch);
     ui::MakeButton(ui::Picture(button, nullptr, engine::Color::Clear()));
 
     auto* off = ui::Stretched("Off", button->GetNode());
@@ -42,9 +44,9 @@ void BuildSwitch(engine::Node* panel, const std::string& name, const std::string
 }
 
 // An entry of the grid: a wide button with its word.
-engine::Node* BuildEntry(engine::Node* grid, const std::string& name, engine::Color tint) {
+engine::Node* BuildEntry(engine::Node* grid, const std::string& name, std::shared_ptr<engine::Sprite> face) {
     auto* entry = ui::Box(name, grid, kEntry);
-    ui::MakeButton(ui::Picture(entry, ui::Art("UI/Static/button"), tint));
+    ui::MakeButton(ui::Picture(entry, std::move(face)));
     Words(ui::Spanned("Text", entry->GetNode(), {0, 0}, {1, 1}, {40, 6}, {-40, -4}), 48);
     return entry->GetNode();
 }
@@ -60,7 +62,7 @@ void BuildNotationChoice(engine::Node* row, const std::string& name, float x) {
 // The row of the number notation: its name on the left, the two choices on the right.
 void BuildNotationRow(engine::Node* grid) {
     auto* row = ui::Box("notation", grid, kEntry);
-    ui::Decoration(row, ui::Art("UI/Static/button"), PUX_Look::kSky);
+    ui::Decoration(row, ui::Art("UI/Static/panel"), engine::Color::White());
     Words(ui::Spanned("Text", row->GetNode(), {0, 0}, {0.42f, 1}, {36, 6}, {0, -4}), 44);
     BuildNotationChoice(row->GetNode(), "Units", -330);
     BuildNotationChoice(row->GetNode(), "Scientific", -118);
@@ -78,7 +80,7 @@ void BuildLanguageBox(engine::Node* panel) {
     ui::Label(ui::Stretched("Text", close->GetNode()), "X", 56, engine::Color::White());
     float y = 130;
     for (const char* name : {"C1", "C2", "E1"}) {
-        engine::Node* button = BuildEntry(card->GetNode(), name, engine::Color::White());
+        engine::Node* button = BuildEntry(card->GetNode(), name, ui::Art("UI/Static/button"));
         auto* rect = button->GetComponent<engine::RectTransform>();
         rect->SetSizeDelta({560, 130});
         rect->SetAnchoredPosition({0, y});
@@ -93,23 +95,24 @@ engine::Node* BuildSetPanel(engine::Node* parent) {
     panel->title->GetNode()->SetName("head");
     engine::Node* card = PopPanelBuilder::Card(panel->GetNode())->GetNode();
 
-    auto* switches = ui::Placed("BGPanel", card, {0.5f, 1}, {0, -300}, {780, 200});
-    ui::Decoration(switches, ui::Art("UI/Static/button"), engine::Color::White());
-    BuildSwitch(switches->GetNode(), "videoImg", "setmusic", -195);
-    BuildSwitch(switches->GetNode(), "shakeImg", "setshake", 195);
+    auto* switches = ui::Placed("BGPanel", card, {0.5f, 1}, {0, -240}, {780, 190});
+    ui::Decoration(switches, ui::Art("UI/Static/panel"), engine::Color::White());
+    BuildSwitch(switches->GetNode(), "videoImg", "setmusic", -185);
+    BuildSwitch(switches->GetNode(), "shakeImg", "setshake", 185);
 
-    const float height = 5 * kEntry.y + 4 * kEntryGap;
-    auto* grid = ui::Placed("Grid", card, {0.5f, 1}, {0, -440 - height / 2}, {kEntry.x, height});
+    // Room for the four entries shown; the hidden language entry would come first.
+    const float height = 4 * kEntry.y + 3 * kEntryGap;
+    auto* grid = ui::Placed("Grid", card, {0.5f, 1}, {0, -370 - height / 2}, {kEntry.x, height});
     auto* layout = grid->GetNode()->AddComponent<engine::GridLayoutGroup>();
     layout->cellSize = kEntry;
     layout->spacing = {0, kEntryGap};
     layout->constraint = engine::GridLayoutGroup::Constraint::FixedColumnCount;
     layout->constraintCount = 1;
     layout->childAlignment = engine::TextAnchor::UpperCenter;
-    BuildEntry(grid->GetNode(), "Lang", PUX_Look::kHoney);
+    BuildEntry(grid->GetNode(), "Lang", ui::Art("UI/Static/button"));
     BuildNotationRow(grid->GetNode());
-    BuildEntry(grid->GetNode(), "privacy", PUX_Look::kMint);
-    BuildEntry(grid->GetNode(), "user", PUX_Look::kMint);
+    BuildEntry(grid->GetNode(), "privacy", Sprite("lockButton"));
+    BuildEntry(grid->GetNode(), "user", Sprite("lockButton"));
     // Only a word: the contact entry does nothing when tapped.
     auto* callme = ui::Box("callme", grid->GetNode(), kEntry);
     Words(ui::Stretched("Text", callme->GetNode()), 40);

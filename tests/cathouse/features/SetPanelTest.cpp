@@ -115,22 +115,18 @@ TEST_F(SetPanelTest, TheSwitchesSurviveARestartAndVibrationOffStopsTheMergeBuzz)
     CloseSettings();
 
     auto& board = *PUX_Cat::PUX_ItemManger::_instance;
-    // The board's cats of a level, gift boxes left out.
-    auto catsOf = [&](int level) {
-        std::vector<std::string> balls;
-        for (const auto& item : board.ActiveList)
-            if (item && !item->IsSurprise() && item->record.lv == level) balls.push_back(item->GetNode()->Path() + "/Ball");
-        return balls;
-    };
-    // Two new cats of `level` merge.
+    // Two new cats of `level` merge; gift boxes opening meanwhile do not get in the way.
     auto merge = [&](int level) {
-        ASSERT_TRUE(board.CreateItem(level));
-        ASSERT_TRUE(board.CreateItem(level));
-        const std::vector<std::string> pair = catsOf(level);
-        ASSERT_EQ(pair.size(), 2u);
-        Drag(pair[0], pair[1]);
+        std::vector<PUX_Cat::PUX_Item*> pair;
+        for (int k = 0; k < 2; ++k) {
+            std::erase_if(board.DisableList, [](const auto& item) { return !item; });
+            ASSERT_FALSE(board.DisableList.empty());
+            pair.push_back(board.DisableList.front().Get());
+            ASSERT_TRUE(board.CreateItem(level));
+        }
+        Drag(pair[0]->GetNode()->Path() + "/Ball", pair[1]->GetNode()->Path() + "/Ball");
         Step(40);
-        ASSERT_TRUE(catsOf(level).empty()) << "the two merged";
+        ASSERT_EQ(pair[1]->record.lv, level + 1);
     };
     const int before = engine::Vibration::Pulses();
     merge(2);

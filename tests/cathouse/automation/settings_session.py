@@ -1,0 +1,140 @@
+"""The cat-house settings played headless through the automation driver: the number notation
+switch turns every big number the house shows (coins, income, the make price, the store's prices)
+from unit suffixes into scientific notation, the house reloads in it and keeps it after a restart;
+the music switch is stored at once. With --screenshots the settings panel is drawn in English and
+both Chinese scripts before and after the switch."""
+
+import argparse
+import os
+import re
+import sqlite3
+import sys
+import tempfile
+
+sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "..", "soak"))
+from game import Game  # noqa: E402
+
+MAIN = "PUX_GameManager/MainPanel/UI/"
+SETTINGS = "PUX_GameManager/SetPanel/BG/"
+UNITS = re.compile(r"^\+?\d{1,3}\.\d\d[A-Za-z]{1,2}(/s)?$")
+SCIENTIFIC = re.compile(r"^\+?\d\.\d\de\d+(/s)?$")
+SCREEN = []
+
+
+def seed(data):
+    """A returning player with coins in the millions, earning cats on the board and the store
+    open up to level 5 for coins."""
+    with sqlite3.connect(os.path.join(data, "PlayerPrefs.sqlite")) as db:
+        for key, value in {"PUX_BallLv0": 12, "PUX_BallLv1": 10, "PUX_BallLv2": 8, "PUX_CubeMaxLv": 12,
+                           "PUX_SelectBall": 12, "PUX_Coin": "123456789", "FirstInCat": 1,
+                           "isGuide": 1}.items():
+            db.execute("INSERT OR REPLACE INTO prefs(key, value) VALUES(?, ?)", (key, value))
+
+
+def enter(program, data, language, screenshots):
+    extra = ["--language", language] + SCREEN
+    if screenshots:
+        extra += ["--screenshot-dir", screenshots]
+    game = Game(program, data, extra=extra)
+    game.request("step", frames=200)
+    game.request("click", path=game.request("find", name="CatButton")["path"])
+    game.request("step", frames=200)
+    assert game.request("scene")["name"] == "PUX"
+    return game
+
+
+def shown_texts(node, out, key):
+    """Every active text under `node`, by its path with the index of each step (the store's rows
+    share one name)."""
+    if not node.get("active"):
+        return out
+    if node.get("text"):
+        out[key] = node["text"]
+    for index, child in enumerate(node.get("children", [])):
+        if isinstance(child, dict):
+            shown_texts(child, out, "%s/%s#%d" % (key, child["name"], index))
+    return out
+
+
+def big_numbers(game, pattern):
+    """The texts of the main view and the open store that are big numbers in `pattern`'s form."""
+    texts = {}
+    for root in ("PUX_GameManager/MainPanel", "PUX_GameManager/StorePanel"):
+        shown_texts(game.request("tree", path=root, depth=30)["tree"], texts, root)
+    return {path: text for path, text in texts.items() if pattern.match(text)}
+
+
+def open_store(game):
+    game.request("click", path=MAIN + "DownButtonList/StoreButton")
+    game.request("step", frames=40)
+
+
+def close_top(game):
+    game.request("key", name="back")
+    game.request("step", frames=40)
+
+
+def open_settings(game):
+    game.request("click", path=MAIN + "Menu/BG/LeftButton")
+    game.request("step", frames=20)
+    game.request("click", path=MAIN + "Menu/BG/Image/SetButton")
+    game.request("step", frames=40)
+    assert game.request("find", path=SETTINGS + "titleImg/head")["active"]
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--game", required=True)
+    parser.add_argument("--screenshots", help="also draw the settings panel in three languages here")
+    parser.add_argument("--screen", help="the screen size, WxH")
+    args = parser.parse_args()
+    if args.screen:
+        SCREEN.extend(["--screen", args.screen])
+    for language in (["en", "zh-Hans", "zh-Hant"] if args.screenshots else ["en"]):
+        with tempfile.TemporaryDirectory(prefix="dresscat-settings-") as data:
+            game = Game(args.game, data, extra=["--language", language])
+            game.request("step", frames=5)
+            game.quit()
+            seed(data)
+            game = enter(args.game, data, language, args.screenshots)
+            open_store(game)
+            before = big_numbers(game, UNITS)
+            for part in ("Coin#", "OwnCoin#", "SecCoin#"):
+                assert any(part in path for path in before), (part, before)
+            assert sum("/Viewport#" in path and "/price#" in path for path in before) >= 3, before
+            close_top(game)
+
+            open_settings(game)
+            if args.screenshots:
+                game.request("screenshot", file="%s/settings-%s.png" % (args.screenshots, language))
+            # The music switch is stored at once.
+            game.request("click", path=SETTINGS + "BGPanel/videoImg/Image")
+            game.request("step", frames=2)
+            assert game.request("prefs", key="Audio", type="int")["value"] == 1
+            assert game.request("find", path=SETTINGS + "BGPanel/videoImg/Image/Off")["active"]
+
+            game.request("click", path=SETTINGS + "Grid/notation/Scientific")
+            game.request("step", frames=200)
+            assert game.request("scene")["name"] == "PUX"
+            assert game.request("prefs", key="PUX_Notation", type="int")["value"] == 1
+            open_store(game)
+            after = big_numbers(game, SCIENTIFIC)
+            # The "+coins" over a cat fade in and out with each payment: only the lasting texts must match.
+            missed = sorted(path for path in set(before) - set(after) if "/AddText#" not in path)
+            assert not missed, "still in units: %s" % {path: big_numbers(game, UNITS).get(path) for path in missed}
+            assert not big_numbers(game, UNITS), big_numbers(game, UNITS)
+            close_top(game)
+            if args.screenshots:
+                open_settings(game)
+                game.request("screenshot", file="%s/settings-scientific-%s.png" % (args.screenshots, language))
+            game.quit()
+
+            game = enter(args.game, data, language, None)
+            assert SCIENTIFIC.match(game.request("find", path=MAIN + "Coin/OwnCoin")["text"])
+            game.quit()
+    print("every big number on the main view and in the store changed from units to scientific notation "
+          "and stayed so after a restart; the music switch was stored at once")
+
+
+if __name__ == "__main__":
+    main()
