@@ -118,7 +118,8 @@ engine::Node* BuildStorePanel(engine::Node* parent) {
     panel->commodityButton = BuildTab(card, "commodityButton", -220);
     panel->privilegeButton = BuildTab(card, "privilegeButton", 220);
 
-    engine::ScrollRect* grid = BuildView(card, "commodityView", {280, 400}, {20, 20}, 3);
+    // A line of cats is 430 high, the step the grid is scrolled by to show a given cat.
+    engine::ScrollRect* grid = BuildView(card, "commodityView", {280, 400}, {20, 30}, 3);
     panel->commodityScroll = grid;
     panel->content = grid->content;
     engine::ScrollRect* list = BuildView(card, "privilegeView", kPrivilegeRow, {0, 16}, 1);
