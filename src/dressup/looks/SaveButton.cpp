@@ -12,6 +12,7 @@
 #include "dressup/looks/LooksTip.h"
 #include "dressup/looks/SaveItem.h"
 #include "dressup/looks/jietu.h"
+#include "dressup/room/BodyzRoom.h"
 #include "dressup/room/ClearRoom.h"
 #include "dressup/wardrobe/ItemFactory.h"
 #include "dressup/wardrobe/PlayerManager.h"
@@ -157,7 +158,8 @@ bool SaveButton::CaptureSlot(short n) {
         return false;
     }
     if (!capture->CaptureCamera(cameras[index].Get(), captureRect_, CameraType::SaveBody, nullptr, n, true)) return false;
-    LookPictureSaved.Emit(n);
+    // The room's strip shows the new picture whenever it was built; one not built yet reads it then.
+    if (BodyzRoom* strip = BodyzRoom::instance.Get()) strip->UpdateBody(n);
     return true;
 }
 

@@ -6,7 +6,6 @@
 #include "platform/core/Math.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Routine.h"
-#include "platform/core/Signal.h"
 #include "platform/render/Camera.h"
 
 namespace dressup {
@@ -25,8 +24,6 @@ public:
     std::vector<engine::Ref<engine::Camera>> cameras;
     // The node holding the slot dolls; hidden unless a capture needs them.
     engine::Ref<engine::Node> BodySaveGroup;
-    // Raised with the slot number once its picture is written, for the room's look pictures.
-    engine::Signal<int> LookPictureSaved;
 
     void Awake() override;
     void OnDestroy() override;

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "dressup/data/DataManager.h"
-#include "dressup/looks/SaveButton.h"
 #include "dressup/room/RoomBodyPicture.h"
 #include "platform/io/Files.h"
 
@@ -11,10 +10,7 @@ namespace dressup {
 
 void BodyzRoom::Awake() { instance = this; }
 
-void BodyzRoom::Start() {
-    Init();
-    if (SaveButton::Instance) SaveButton::Instance->LookPictureSaved.Connect(this, [this](int slot) { UpdateBody(slot); });
-}
+void BodyzRoom::Start() { Init(); }
 
 void BodyzRoom::OnDestroy() {
     if (instance == this) instance = nullptr;

@@ -17,7 +17,7 @@ public:
     std::vector<engine::Ref<engine::Image>> images;
 
     void Awake() override;
-    // Fills the strip, and refreshes a slot whenever its look picture is saved again.
+    // Fills the strip; the save button refreshes a slot whenever its look picture is saved again.
     void Start() override;
     void OnDestroy() override;
 
