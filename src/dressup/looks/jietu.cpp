@@ -56,8 +56,10 @@ std::shared_ptr<engine::Texture> jietu::CaptureCamera(engine::Camera* camera, en
     std::shared_ptr<engine::Texture> texture;
     if (camera == engine::Camera::Main()) texture = engine::Capture::RenderScreenCameras(width, height);
     // A look picture keeps only the doll, so she stands in the room without a box around her.
-    else if (camera != nullptr && kind == CameraType::SaveBody) texture = engine::Capture::RenderCameraCutOut(*camera, width, height);
-    else if (camera != nullptr) texture = engine::Capture::RenderCamera(*camera, width, height);
+    else if (camera != nullptr && kind == CameraType::SaveBody)
+        texture = engine::Capture::RenderCameraCutOut(*camera, width, height);
+    else if (camera != nullptr)
+        texture = engine::Capture::RenderCamera(*camera, width, height);
     const auto png = texture ? texture->EncodeToPNG() : std::vector<std::uint8_t>{};
     if (png.empty()) {
         spdlog::error("capture: nothing drawn for a {} x {} picture", width, height);
