@@ -51,7 +51,8 @@ protected:
     }
 
     // Starts the game straight into the cat house; `frames` lets the start-up run. The player has
-    // been there before (no first-run guide) unless firstVisit is set.
+    // been there before (no first-run guide) unless firstVisit is set; then the guide opens
+    // over the board once the start-up is over.
     void GoToCatHouse(int frames = 30, int width = 540, int height = 960) {
         Quit();
         if (!firstVisit) engine::PlayerPrefs::SetInt("FirstInCat", 1);
@@ -63,6 +64,8 @@ protected:
         options.testPanel = testPanel;
         ASSERT_TRUE(LaunchGame(options, "PUX"));
         Step(frames);
+        if (!guideOverlay)
+            if (engine::Node* guide = engine::SceneManager::Find("PUX_GameManager/Guide")) engine::Object::DestroyImmediate(guide);
     }
 
     static engine::Node* Find(const std::string& path) {
@@ -120,6 +123,9 @@ protected:
 
     std::shared_ptr<engine::FakeWallClock> clock;
     bool firstVisit = false;
+    // Off: a first visit keeps the guide's rules but not its overlay, so what the overlay would
+    // keep from the pointer can be played directly.
+    bool guideOverlay = true;
     // Whether the test-ad service has a video ready: always, never, or every other time.
     engine::AdsMode adsMode = engine::AdsMode::Always;
     // Whether the game starts with the developer's test panel (--test-panel).

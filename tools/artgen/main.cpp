@@ -9,6 +9,7 @@
 #include "ArtTables.h"
 #include "ArtWriter.h"
 #include "CatHousePainter.h"
+#include "GuidePainter.h"
 #include "DailyPainter.h"
 #include "CatPainter.h"
 #include "RewardPainter.h"
@@ -160,6 +161,7 @@ int main(int argc, char** argv) {
     for (const auto& sprite : PrivilegePainter().Sprites()) out.WriteSvg(sprite.path, sprite.text);
     for (const auto& sprite : RewardPainter().Sprites()) out.WriteSvg(sprite.path, sprite.text);
     for (const auto& sprite : TimePropPainter().Sprites()) out.WriteSvg(sprite.path, sprite.text);
+    for (const auto& sprite : GuidePainter().Sprites()) out.WriteSvg(sprite.path, sprite.text);
     if (!out.Finish()) return 1;
     std::cout << "artgen: " << out.Total() << " pictures, " << out.Written() << " redrawn\n";
     return 0;

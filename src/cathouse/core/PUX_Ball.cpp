@@ -9,6 +9,7 @@
 #include "cathouse/core/PUX_Tips.h"
 #include "cathouse/core/PanelController.h"
 #include "cathouse/core/VibrateCtr.h"
+#include "cathouse/features/Guide.h"
 #include "platform/core/SceneManager.h"
 #include "platform/render/Input.h"
 #include "platform/tween/Tweens.h"
@@ -151,8 +152,9 @@ void PUX_Ball::OnEndDrag(engine::PointerEventData& eventData) {
     dragging_ = false;
     if (Guiding()) {
         gatherState = false;
+        // The guide steps aside for the new-cat panel the merge may open.
         if (engine::Node* root = engine::SceneManager::Find("PUX_GameManager"))
-            if (engine::Node* guide = root->FindChild("Guide")) guide->SetSiblingIndex(4);
+            if (Guide* guide = Guide::_instance.Get()) guide->SinkBelow(root->FindChild("NewCubeRawardPanel"));
         for (const auto& glow : sameLvList) {
             engine::Node* itemNode = glow && glow->Parent() ? glow->Parent()->FindChild("Item") : nullptr;
             engine::Node* ballNode = itemNode ? itemNode->FindChild("Ball") : nullptr;

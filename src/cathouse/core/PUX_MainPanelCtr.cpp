@@ -13,6 +13,7 @@
 #include "cathouse/core/PUX_StoreCubeItem.h"
 #include "cathouse/core/PanelController.h"
 #include "cathouse/core/Tool.h"
+#include "cathouse/features/Guide.h"
 #include "services/AnalyticsEvents.h"
 
 namespace PUX_Cat {
@@ -128,7 +129,7 @@ void PUX_MainPanelCtr::OpenAirDrop() {
 }
 
 void PUX_MainPanelCtr::Make() {
-    if (!Game().IsGuide() && guideStep) guideStep();
+    if (!Game().IsGuide()) Guide::StepCurrent();
     PUX_StoreCubeItem* row = Row(Game().NextMakeLv());
     if (row == nullptr || !row->OnClickBuy()) return;
     auto& data = PUX_DataManager::Instance();

@@ -23,8 +23,6 @@ public:
     // did; the dress-up game keeps that flag and fills these in at boot.
     static inline std::function<bool()> isFirstInCat;
     static inline std::function<void()> setIsFirstInCat;
-    // Advances the first-run guide by one step, once the guide exists.
-    static inline std::function<void()> guideStep;
 
     engine::Ref<engine::Button> makeButton;
     engine::Ref<engine::Image> makeImage;

@@ -10,6 +10,7 @@
 #include "cathouse/core/PUX_StoreTemplates.h"
 #include "cathouse/core/PUX_MainPanelTemplate.h"
 #include "cathouse/features/DailyTemplates.h"
+#include "cathouse/features/GuideTemplates.h"
 #include "cathouse/features/AirDropTemplates.h"
 #include "cathouse/features/GMPanel.h"
 #include "cathouse/features/GMPanelTemplate.h"
@@ -46,6 +47,7 @@ void RegisterCatHouseTemplates() {
     RegisterTimePropTemplates();
     RegisterSkinTemplates();
     RegisterSetTemplates();
+    RegisterGuideTemplates();
 }
 
 void BuildPUXScene() {

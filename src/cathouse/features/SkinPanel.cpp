@@ -9,6 +9,7 @@
 #include "cathouse/core/PUX_GameManager.h"
 #include "cathouse/core/PUX_Look.h"
 #include "cathouse/core/PanelController.h"
+#include "cathouse/features/Guide.h"
 #include "cathouse/features/ScrollPageTool.h"
 #include "platform/ui/Button.h"
 
@@ -79,7 +80,7 @@ void SkinPanel::OnCubeMaxChange(int lv) {
 
 void SkinPanel::OnClose() {
     if (PUX_DataManager::OnClose) return;
-    // The first-run guide hooks in here once it exists; until then closing only closes.
+    if (!Data().GameData().IsGuide()) Guide::StepCurrent();
     PanelController::Instance().BackFunction();
 }
 

@@ -1,5 +1,6 @@
 #include "platform/core/Math.h"
 
+#include <algorithm>
 #include <numbers>
 
 namespace engine {
@@ -53,6 +54,23 @@ Vec2 Affine2D::Scale() const {
     const float sx = std::sqrt(a * a + b * b);
     const float det = a * d - b * c;
     return {sx, sx == 0 ? 0 : det / sx};
+}
+
+float SmoothDamp(float current, float target, float& speed, float smoothTime, float dt) {
+    smoothTime = std::max(0.0001f, smoothTime);
+    const float omega = 2 / smoothTime;
+    const float x = omega * dt;
+    const float decay = 1 / (1 + x + 0.48f * x * x + 0.235f * x * x * x);
+    const float change = current - target;
+    const float temp = (speed + omega * change) * dt;
+    speed = (speed - omega * temp) * decay;
+    float output = target + (change + temp) * decay;
+    // Never overshoot: a step past the target lands on it.
+    if ((target - current > 0) == (output > target)) {
+        output = target;
+        speed = dt > 0 ? (output - target) / dt : 0;
+    }
+    return output;
 }
 
 }  // namespace engine

@@ -34,6 +34,14 @@ struct Vec3 {
     static constexpr Vec3 Lerp(Vec3 a, Vec3 b, float t) { return a + (b - a) * t; }
 };
 
+struct Vec4 {
+    float x = 0, y = 0, z = 0, w = 0;
+    constexpr Vec4() = default;
+    constexpr Vec4(float x_, float y_, float z_ = 0, float w_ = 0) : x(x_), y(y_), z(z_), w(w_) {}
+    constexpr bool operator==(const Vec4&) const = default;
+    constexpr Vec2 xy() const { return {x, y}; }
+};
+
 struct Color {
     float r = 1, g = 1, b = 1, a = 1;
     constexpr bool operator==(const Color&) const = default;
@@ -68,5 +76,9 @@ struct Affine2D {
     float RotationDegrees() const;
     Vec2 Scale() const;
 };
+
+// Moves `current` towards `target` like a critically damped spring that settles in about
+// `smoothTime` seconds; `speed` carries the velocity from call to call.
+float SmoothDamp(float current, float target, float& speed, float smoothTime, float dt);
 
 }  // namespace engine

@@ -25,22 +25,6 @@ float RubberDelta(float overStretching, float viewSize) {
     return overStretching < 0 ? -magnitude : magnitude;
 }
 
-float SmoothDamp(float current, float target, float& speed, float smoothTime, float dt) {
-    smoothTime = std::max(0.0001f, smoothTime);
-    const float omega = 2 / smoothTime;
-    const float x = omega * dt;
-    const float decay = 1 / (1 + x + 0.48f * x * x + 0.235f * x * x * x);
-    const float change = current - target;
-    const float temp = (speed + omega * change) * dt;
-    speed = (speed - omega * temp) * decay;
-    float output = target + (change + temp) * decay;
-    if ((target - current > 0) == (output > target)) {
-        output = target;
-        speed = dt > 0 ? (output - target) / dt : 0;
-    }
-    return output;
-}
-
 }  // namespace
 
 RectTransform* ScrollRect::ViewRect() const {

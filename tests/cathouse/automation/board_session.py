@@ -42,14 +42,16 @@ def main():
     args = parser.parse_args()
     with tempfile.TemporaryDirectory(prefix="dresscat-board-") as data:
         game = enter(args.game, data)
-        # The first visit's guide buys one cat; the make button buys the second.
-        game.request("click", path=MAIN + "DownButtonList/MakeButton")
+        # The first visit buys one cat; the make button, lit by the first-run guide, buys the
+        # second, and the guide has the second cat dragged onto the first.
+        game.request("step", frames=30)
+        game.request("click", path=MAIN + "DownButtonList/MakeButton/MakeImage")
         game.request("step", frames=10)
         assert levels(game) == [1, 1, -1, -1], levels(game)
-        game.request("drag", **{"from": centre(game, BOARD + "Cell0/Item/Ball"),
-                                "to": centre(game, BOARD + "Cell1/Item/Ball"), "frames": 8})
+        game.request("drag", **{"from": centre(game, BOARD + "Cell1/Item/Ball"),
+                                "to": centre(game, BOARD + "Cell0/Item/Ball"), "frames": 8})
         game.request("step", frames=40)
-        assert levels(game) == [-1, 2, -1, -1], levels(game)
+        assert levels(game) == [2, -1, -1, -1], levels(game)
 
         # The shown income is worked out again at each addition.
         game.request("step", frames=180)
@@ -69,7 +71,7 @@ def main():
         game.process.wait()
 
         game = enter(args.game, data)
-        assert levels(game) == [-1, 2, -1, -1], levels(game)
+        assert levels(game) == [2, -1, -1, -1], levels(game)
         game.request("quit")
         game.process.wait()
     print("bought, merged, earned three seconds of income every three seconds, rebuilt after a restart")

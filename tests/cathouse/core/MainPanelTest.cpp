@@ -111,6 +111,7 @@ TEST_F(MainPanelTest, TheDiamondVideoPaysThirtyDiamondsAfterTheirFlightAndNoVide
 
 TEST_F(MainPanelTest, TheEnergyStartUsesOneEnergyOrOpensTheEnergyPanel) {
     firstVisit = true;
+    guideOverlay = false;
     Enter();
     ASSERT_FALSE(Game().IsGuide());
     Game().SetPower(2);
@@ -193,6 +194,7 @@ TEST_F(MainPanelTest, TheCarrierWaitsAWholeNumberOfSecondsCrossesInSeventeenAndA
 TEST_F(MainPanelTest, BothDressUpButtonsLeaveTheCatHouseAndFinishTheGuide) {
     for (const char* button : {"DownButtonList/GameButton", "StartButton/Button"}) {
         firstVisit = true;
+        guideOverlay = false;
         engine::PlayerPrefs::DeleteKey("FirstInCat");
         Enter();
         ASSERT_FALSE(Game().IsGuide());

@@ -110,6 +110,7 @@ TEST_F(BoardTest, DraggingMergesSwapsMovesAndSells) {
 TEST_F(BoardTest, DuringTheFirstRunGuideCatsMergeAndMoveButTheTrashSellsNothing) {
     Quit();
     firstVisit = true;
+    guideOverlay = false;
     engine::PlayerPrefs::DeleteKey("FirstInCat");
     engine::PlayerPrefs::DeleteKey("isGuide");
     GoToCatHouse();

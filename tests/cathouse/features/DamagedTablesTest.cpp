@@ -45,9 +45,9 @@ TEST_P(DamagedTablesTest, TheCatHouseOpensAndNamesEachTable) {
     EXPECT_EQ(Stack(), std::vector<PUX_Cat::PUX_PanelType>{PUX_Cat::PUX_PanelType::Main});
     Step(200);
     if (damage == Damage::Truncated || damage == Damage::Empty) return;
-    // Only the language table of the game's language is read.
+    // Only the language table of the game's language is read, and the guide's only on a first visit.
     for (const std::string& table : tables) {
-        const bool read = !table.starts_with("language_") || table == "language_English";
+        const bool read = (!table.starts_with("language_") || table == "language_English") && table != "KEB_guide";
         EXPECT_TRUE(!read || log.Contains(table)) << "no message names " << table;
     }
 }

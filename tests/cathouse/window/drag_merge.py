@@ -20,7 +20,8 @@ def play(game):
     game.step_until(lambda: game.request("scene").get("name") == "PUX" and
                     game.request("find", path=BOARD + "Cell0").get("active"), "the cat house", 90)
     game.request("step", frames=30)
-    make = game.centre_of("PUX_GameManager/MainPanel/UI/DownButtonList/MakeButton")
+    # The first-run guide lights the make button's picture, then the second cell's cat.
+    make = game.centre_of("PUX_GameManager/MainPanel/UI/DownButtonList/MakeButton/MakeImage")
     for _ in range(3):
         if level(game, 0) == 1 and level(game, 1) == 1:
             break
@@ -28,9 +29,9 @@ def play(game):
         game.request("step", frames=5)
     assert (level(game, 0), level(game, 1)) == (1, 1), "two level-1 cats were not bought"
 
-    game.mouse_drag(game.centre_of(BOARD + "Cell0/Item/Ball"), game.centre_of(BOARD + "Cell1/Item/Ball"))
-    game.step_until(lambda: level(game, 1) == 2, "the merged cat", 10)
-    assert level(game, 0) == -1, "the dragged cat's cell is not empty"
+    game.mouse_drag(game.centre_of(BOARD + "Cell1/Item/Ball"), game.centre_of(BOARD + "Cell0/Item/Ball"))
+    game.step_until(lambda: level(game, 0) == 2, "the merged cat", 10)
+    assert level(game, 1) == -1, "the dragged cat's cell is not empty"
     print("a real mouse drag merged two level-1 cats into a level-2 cat")
 
 

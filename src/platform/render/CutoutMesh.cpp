@@ -1,0 +1,99 @@
+#include "platform/render/CutoutMesh.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace engine {
+namespace {
+
+class MeshWriter {
+public:
+    MeshWriter(Color color) : solid_(color), clear_{color.r, color.g, color.b, 0} {}
+
+    void Triangle(Vec2 a, Color ca, Vec2 b, Color cb, Vec2 c, Color cc) {
+        out_.push_back({a, ca, {}});
+        out_.push_back({b, cb, {}});
+        out_.push_back({c, cc, {}});
+    }
+    void SolidTriangle(Vec2 a, Vec2 b, Vec2 c) { Triangle(a, solid_, b, solid_, c, solid_); }
+    // A quad whose inner edge (a, b) is clear and outer edge (c, d) solid; b-c and d-a are its sides.
+    void FadeQuad(Vec2 a, Vec2 b, Vec2 c, Vec2 d) {
+        Triangle(a, clear_, b, clear_, c, solid_);
+        Triangle(a, clear_, c, solid_, d, solid_);
+    }
+    void SolidRect(float x0, float y0, float x1, float y1) {
+        if (x1 <= x0 || y1 <= y0) return;
+        SolidTriangle({x0, y0}, {x1, y0}, {x1, y1});
+        SolidTriangle({x0, y0}, {x1, y1}, {x0, y1});
+    }
+    std::vector<ColoredVertex> Take() { return std::move(out_); }
+
+private:
+    Color solid_, clear_;
+    std::vector<ColoredVertex> out_;
+};
+
+// Fills `area` outside the box [x0, x1] x [y0, y1] with four bands.
+void FillAround(MeshWriter& mesh, const Rect& area, float x0, float y0, float x1, float y1) {
+    const float left = area.x, bottom = area.y, right = area.x + area.width, top = area.y + area.height;
+    const float boxBottom = std::clamp(y0, bottom, top), boxTop = std::clamp(y1, bottom, top);
+    mesh.SolidRect(left, bottom, right, boxBottom);
+    mesh.SolidRect(left, boxTop, right, top);
+    mesh.SolidRect(left, boxBottom, std::clamp(x0, left, right), boxTop);
+    mesh.SolidRect(std::clamp(x1, left, right), boxBottom, right, boxTop);
+}
+
+void CircleHole(MeshWriter& mesh, const Rect& area, const CutoutHole& hole, int segments) {
+    const Vec2 c = hole.center;
+    const float inner = hole.radius;
+    const float outer = hole.radius + std::max(0.0f, hole.softEdge);
+    FillAround(mesh, area, c.x - outer, c.y - outer, c.x + outer, c.y + outer);
+    const float step = std::numbers::pi_v<float> / 2 / static_cast<float>(segments);
+    const Vec2 corners[4] = {{c.x + outer, c.y + outer}, {c.x - outer, c.y + outer}, {c.x - outer, c.y - outer},
+                             {c.x + outer, c.y - outer}};
+    for (int quarter = 0; quarter < 4; ++quarter) {
+        for (int i = 0; i < segments; ++i) {
+            const float a0 = static_cast<float>(quarter * segments + i) * step;
+            const float a1 = a0 + step;
+            const Vec2 d0{std::cos(a0), std::sin(a0)}, d1{std::cos(a1), std::sin(a1)};
+            const Vec2 o0 = c + d0 * outer, o1 = c + d1 * outer;
+            // The space between the circle and the corner of its box.
+            mesh.SolidTriangle(corners[quarter], o0, o1);
+            if (outer > inner) mesh.FadeQuad(c + d0 * inner, c + d1 * inner, o1, o0);
+        }
+    }
+}
+
+void RectangleHole(MeshWriter& mesh, const Rect& area, const CutoutHole& hole) {
+    const Vec2 c = hole.center;
+    const float edge = std::max(0.0f, hole.softEdge);
+    const float ix0 = c.x - hole.halfSize.x, ix1 = c.x + hole.halfSize.x;
+    const float iy0 = c.y - hole.halfSize.y, iy1 = c.y + hole.halfSize.y;
+    const float ox0 = ix0 - edge, ox1 = ix1 + edge, oy0 = iy0 - edge, oy1 = iy1 + edge;
+    FillAround(mesh, area, ox0, oy0, ox1, oy1);
+    if (edge <= 0) return;
+    mesh.FadeQuad({ix0, iy0}, {ix1, iy0}, {ox1, oy0}, {ox0, oy0});
+    mesh.FadeQuad({ix1, iy0}, {ix1, iy1}, {ox1, oy1}, {ox1, oy0});
+    mesh.FadeQuad({ix1, iy1}, {ix0, iy1}, {ox0, oy1}, {ox1, oy1});
+    mesh.FadeQuad({ix0, iy1}, {ix0, iy0}, {ox0, oy0}, {ox0, oy1});
+}
+
+}  // namespace
+
+std::vector<ColoredVertex> BuildCutoutMesh(const Rect& area, const CutoutHole& hole, Color color,
+                                           int segmentsPerQuarter) {
+    MeshWriter mesh(color);
+    const bool open = hole.shape == CutoutHole::Shape::Circle ? hole.radius > 0
+                                                              : hole.halfSize.x > 0 && hole.halfSize.y > 0;
+    if (!open) {
+        mesh.SolidRect(area.x, area.y, area.x + area.width, area.y + area.height);
+    } else if (hole.shape == CutoutHole::Shape::Circle) {
+        CircleHole(mesh, area, hole, std::max(1, segmentsPerQuarter));
+    } else {
+        RectangleHole(mesh, area, hole);
+    }
+    return mesh.Take();
+}
+
+}  // namespace engine
