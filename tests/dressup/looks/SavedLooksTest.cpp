@@ -157,7 +157,10 @@ TEST_F(SavedLooksTest, TheLookComesBackAfterATripToTheCatHouse) {
     Tap(std::string("ViewCanvas/Views/StartView/StartContent/CatButton"));
     for (int i = 0; i < 600 && engine::SceneManager::ActiveSceneName() != "PUX"; ++i) Step();
     ASSERT_EQ(engine::SceneManager::ActiveSceneName(), "PUX");
-    Step(60);
+    // A newcomer meets the first-run guide there and skips it.
+    Step(240);
+    Tap(engine::SceneManager::Find("PUX_GameManager/Guide/jump"));
+    Step(10);
     Tap(engine::SceneManager::Find("GameButton"));
     for (int i = 0; i < 600 && engine::SceneManager::ActiveSceneName() != "Start"; ++i) Step();
     ASSERT_EQ(engine::SceneManager::ActiveSceneName(), "Start");
