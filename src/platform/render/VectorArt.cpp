@@ -245,7 +245,8 @@ std::shared_ptr<Texture> VectorArt::Keep(int width, int height, std::shared_ptr<
         const auto oldest = std::min_element(sized_.begin(), sized_.end(), [](const Sized& a, const Sized& b) {
             return a.lastUsedFrame < b.lastUsedFrame;
         });
-        sized_.erase(oldest);
+        // One picture on many buttons of a screen would otherwise be made anew every frame.
+        if (oldest->lastUsedFrame != Time::frameCount) sized_.erase(oldest);
     }
     sized_.push_back({width, height, texture, Time::frameCount});
     return texture;

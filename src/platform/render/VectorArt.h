@@ -38,7 +38,8 @@ public:
     // Rasterisations currently held (for memory accounting and tests).
     int HeldSizes() const { return static_cast<int>(sized_.size()); }
 
-    // Sizes kept per picture; the least recently drawn one goes first.
+    // Sizes kept per picture besides those drawn in the current frame; the least recently drawn
+    // one goes first.
     static constexpr int kMaxSizes = 3;
 
     // On (a window): a picture's first rasterisation that need not be exact is made off the main

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "platform/core/Time.h"
 #include "platform/io/MainThreadQueue.h"
@@ -72,6 +73,7 @@ TEST_F(VectorArtTest, RasterisesAtTheAskedSizeAndCoversAStretchInItsOwnShape) {
         int madeWidth, madeHeight;
     } cases[] = {{20, 10, 20, 10}, {41, 20, 41, 20}, {100, 20, 100, 50}, {40, 60, 120, 60}};
     for (const auto& c : cases) {
+        ++Time::frameCount;
         const auto texture = art->At(c.width, c.height, true);
         ASSERT_TRUE(texture);
         EXPECT_EQ(texture->Width(), c.madeWidth) << c.width << "x" << c.height;
@@ -81,6 +83,20 @@ TEST_F(VectorArtTest, RasterisesAtTheAskedSizeAndCoversAStretchInItsOwnShape) {
     }
     EXPECT_EQ(art->HeldSizes(), VectorArt::kMaxSizes);
     EXPECT_EQ(art->At(40, 60, true)->Width(), 120);
+}
+
+TEST_F(VectorArtTest, EverySizeDrawnInOneFrameIsKeptForTheNext) {
+    auto art = Open();
+    std::vector<std::shared_ptr<Texture>> drawn;
+    Time::frameCount = 1;
+    for (int width = 10; width <= 50; width += 10) drawn.push_back(art->At(width, width / 2, true));
+    EXPECT_EQ(art->HeldSizes(), 5);
+    Time::frameCount = 2;
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(art->At(10 * (i + 1), 5 * (i + 1), true), drawn[static_cast<std::size_t>(i)]);
+    // A later screen needs fewer: the sizes no longer drawn give way to new ones.
+    Time::frameCount = 3;
+    art->At(60, 30, true);
+    EXPECT_EQ(art->HeldSizes(), 5);
 }
 
 TEST_F(VectorArtTest, AChangingSizeIsDrawnFromALargerRasterisationUntilItHoldsStill) {
