@@ -229,10 +229,8 @@ void PUX_Item::Update() {
 
 void PUX_Item::PopCoin() {
     if (!addText || !lvImage || !lvImage->ActiveSelf()) return;
-    auto& game = Game();
     const engine::BigInteger reward = PUX_Extension::GetBigInt(m_table.goldRewardBase, m_table.goldRewardWeight);
-    const std::int32_t factor =
-        Trunc32(static_cast<double>(game.Earnings() * game.Speed() * static_cast<float>(game.EarningsTemp()) * 100.0f));
+    const std::int32_t factor = PUX_ItemManger::IncomeFactor();
     engine::Node* pop = addText->GetNode();
     pop->SetActive(true);
     addText->SetText("+" + PUX_Extension::GetString(reward * factor / 100));

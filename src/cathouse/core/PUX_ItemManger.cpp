@@ -3,6 +3,7 @@
 #include <spdlog/spdlog.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "app/views/Palette.h"
 #include "cathouse/core/EventCenter.h"
@@ -156,12 +157,18 @@ engine::BigInteger PUX_ItemManger::GetOfflineAllCoin() {
     return allAddCoin;
 }
 
-engine::BigInteger PUX_ItemManger::GetAllCoin() {
-    GetOfflineAllCoin();
+std::int32_t PUX_ItemManger::IncomeFactor() {
     auto& game = Game();
     const float product = game.Earnings() * 100.0f * static_cast<float>(game.EarningsTemp()) * game.Speed();
-    const auto factor = static_cast<std::int32_t>(std::clamp(product, -2.0e9f, 2.0e9f));
-    const engine::BigInteger income = allAddCoin * factor / 100;
+    if (!std::isfinite(product)) return 0;
+    // In floats 2.1 x 100 is 209.99998: a hair's tolerance keeps the whole percent that was bought.
+    const double nudged = std::trunc(static_cast<double>(product) + 1e-3);
+    return static_cast<std::int32_t>(std::clamp(nudged, -2.0e9, 2.0e9));
+}
+
+engine::BigInteger PUX_ItemManger::GetAllCoin() {
+    GetOfflineAllCoin();
+    const engine::BigInteger income = allAddCoin * IncomeFactor() / 100;
     EventCenter::Broadcast<std::string>(EventType::SecChange, PUX_Extension::GetString(income));
     return income;
 }

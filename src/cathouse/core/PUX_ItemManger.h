@@ -45,6 +45,8 @@ public:
     bool CreateStoreItem(int lv);
     // Income per second with every factor; also shown through SecChange.
     engine::BigInteger GetAllCoin();
+    // Earnings x five-fold x speed, in hundredths: what the cats' coins are multiplied by.
+    static std::int32_t IncomeFactor();
     // The cats' base coins per second, without factors.
     engine::BigInteger GetOfflineAllCoin();
     // Adds three seconds of income to the coins.

@@ -3,6 +3,7 @@
 #include <spdlog/fmt/fmt.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "cathouse/core/AudioCtr.h"
 #include "cathouse/core/CoinRain.h"
@@ -129,11 +130,13 @@ void PUX_MainPanel::OnLevel(int level) {
     if (levelText) levelText->SetText(fmt::format("Lv.{}", level));
 }
 
-// The language's text with the factor in percent ("Earnings {0}%").
+// The language's text with the factor in percent ("Earnings {0}%"), to two decimals at most so a
+// float's noise never shows (2.1 reads 210, not 209.99998).
 static void ShowPercent(const engine::Ref<engine::Text>& text, int number, float factor) {
     if (!text) return;
     text->font = PUX_Look::LanguageFont();
-    text->SetText(fmt::format(fmt::runtime(PUX_DataManager::Instance().Text(number)), factor * 100));
+    const double percent = std::round(static_cast<double>(factor) * 10000.0) / 100.0;
+    text->SetText(fmt::format(fmt::runtime(PUX_DataManager::Instance().Text(number)), percent));
 }
 
 void PUX_MainPanel::OnEarnings(float factor) { ShowPercent(earningsText, 2004, factor); }

@@ -106,6 +106,22 @@ TEST_F(PrivilegeTest, EachLevelReplacesTheEffectOfTheOneBeforeAndTooFewCoinsChan
     EXPECT_FLOAT_EQ(Game().Earnings(), 1.2f);
 }
 
+// 2.1 is a hair under 2.1 in floats: the eleventh level still pays and reads a whole 210%.
+TEST_F(PrivilegeTest, EveryEarningsLevelPaysAndShowsItsWholePercentage) {
+    auto* board = PUX_Cat::PUX_ItemManger::_instance.Get();
+    ASSERT_TRUE(board->CreateItem(20));
+    const engine::BigInteger plain = board->GetAllCoin();
+    ASSERT_GE(plain, 1000);  // enough for a single percent to show
+    Game().SetCoin(*engine::BigInteger::Parse("1" + std::string(300, '0')));
+    for (int level = 1; level <= 20; ++level) {
+        SCOPED_TRACE(level);
+        ASSERT_TRUE(Buff(level).OnClickBuy());
+        const int percent = 100 + 10 * level;
+        EXPECT_EQ(board->GetAllCoin(), plain * percent / 100);
+        EXPECT_EQ(TextOf("PUX_GameManager/MainPanel/UI/Earnings/Text"), "Earnings " + std::to_string(percent) + "%");
+    }
+}
+
 TEST_F(PrivilegeTest, RowsShowWhatTheyDoAndTheirStateWithTheLevelsToBuyFirst) {
     Game().SetCoin(*engine::BigInteger::Parse("1" + std::string(30, '0')));
     Game().SetBuffLv(3);
