@@ -1,15 +1,23 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
+#include <vector>
 
-#include "app/StartSceneFixture.h"
 #include "app/views/AnimatorHelper.h"
 #include "app/views/AnimatorOverCallMgr.h"
+#include "app/views/PopWindow.h"
 #include "platform/core/App.h"
 #include "platform/core/SingletonScopes.h"
+#include "platform/device/Device.h"
+#include "platform/device/LaunchOptions.h"
+#include "platform/io/Resources.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/world/AnimationClip.h"
 #include "platform/world/Animator.h"
 #include "platform/world/Graphics.h"
+#include "root/views/PopWindowBuilder.h"
 #include "support/LogCapture.h"
 
 namespace apptest {
@@ -98,12 +106,44 @@ TEST_F(AnimatorHelperTest, DestroyingTheObjectForgetsItsEntry) {
     EXPECT_EQ(ends, 0);
 }
 
-// The tip window of the game, whose fade is an animator state.
-class TipWindowTest : public StartSceneFixture {};
+// The tip window of the game, whose fade is an animator state, made by its own builder on a
+// canvas of its own, with the game's English texts.
+class TipWindowTest : public ::testing::Test {
+protected:
+    TipWindowTest() : savedRoots_(engine::Resources::Roots()) {
+        engine::SingletonScopes::DropAll();
+        engine::Resources::SetRoots({std::filesystem::path(DRESSCAT_SOURCE_DIR) / "Resources",
+                                     std::filesystem::path(DRESSCAT_GENERATED_RESOURCES)});
+        engine::GraphicsOptions graphics;
+        graphics.audio = false;
+        installed_ = engine::Graphics::Install(*app_, graphics);
+        engine::LaunchOptions options;
+        options.language = engine::SystemLanguage::English;
+        engine::Device::Configure(options, "");
+        engine::Node* overlays = engine::RectTransform::CreateNode("Overlays", nullptr)->GetNode();
+        overlays->AddComponent<engine::Canvas>();
+        window = app::PopWindowBuilder::Build(overlays);
+    }
+    ~TipWindowTest() override {
+        app_.reset();
+        engine::SingletonScopes::DropAll();
+        engine::Device::Reset();
+        engine::Resources::SetRoots(savedRoots_);
+    }
+
+    void SetUp() override { ASSERT_TRUE(installed_); }
+    void Step(int frames = 1) { app_->RunFrames(frames, 1.0f / 60.0f); }
+
+    std::unique_ptr<engine::App> app_ = std::make_unique<engine::App>();
+    app::PopWindow* window = nullptr;
+
+private:
+    std::vector<std::filesystem::path> savedRoots_;
+    bool installed_ = false;
+};
 
 TEST_F(TipWindowTest, ShowsItsTextAndHidesItselfWhenItsFadeEnds) {
-    Open();
-    app::PopWindow& pop = *app::ViewMamager::instance->PopWindow_;
+    app::PopWindow& pop = *window;
     pop.OnOpen(100025);
     EXPECT_TRUE(pop.GetNode()->ActiveSelf());
     EXPECT_EQ(pop.TipText->GetText(), "No video right now. Please try again later.");

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "cathouse/CatHouseSceneFixture.h"
+#include "cathouse/CatHouseComponentFixture.h"
 #include "cathouse/core/AudioCtr.h"
 
 namespace cathousetest {
@@ -8,10 +8,12 @@ namespace {
 
 using PUX_Cat::AudioCtr;
 
-class AudioCtrTest : public CatHouseSceneFixture {};
+// The cat house's sound on its own node, as the scene makes it.
+class AudioCtrTest : public CatHouseComponentFixture {};
 
 TEST_F(AudioCtrTest, ClipsPlayByNameAndTheSoundSwitchSilencesEverySource) {
-    GoToCatHouse();
+    engine::Node::Create("AudioCtr")->AddComponent<AudioCtr>();
+    Step();
     ASSERT_TRUE(AudioCtr::_instance);
     AudioCtr& audio = *AudioCtr::_instance;
     for (const char* clip : {"bg", "compound", "DelectCoin", "cat1", "cat4", "CoinRain"})
@@ -23,11 +25,10 @@ TEST_F(AudioCtrTest, ClipsPlayByNameAndTheSoundSwitchSilencesEverySource) {
     EXPECT_EQ(merge->clip, audio.clips.at("compound"));
     EXPECT_EQ(audio.PlayAudioEffect("no such clip", 1), merge);  // nothing plays, the last source answers
 
-    auto& game = PUX_Cat::PUX_DataManager::Instance().GameData();
-    game.SetMusic(false);
+    Game().SetMusic(false);
     for (auto* source : audio.GetNode()->GetComponents<engine::AudioSource>()) EXPECT_FALSE(source->Enabled());
     EXPECT_TRUE(audio.PlayAudioEffect("cat2", 0.3f)->mute);
-    game.SetMusic(true);
+    Game().SetMusic(true);
     for (auto* source : audio.GetNode()->GetComponents<engine::AudioSource>()) EXPECT_TRUE(source->Enabled());
 }
 

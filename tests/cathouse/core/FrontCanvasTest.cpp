@@ -3,11 +3,16 @@
 #include <string>
 #include <vector>
 
+#include "cathouse/CatHouseComponentFixture.h"
 #include "cathouse/CatHouseSceneFixture.h"
 #include "cathouse/core/CollectCoin.h"
 #include "cathouse/core/PUX_Extension.h"
 #include "cathouse/core/PUX_FrontCanvas.h"
+#include "cathouse/core/PUX_FrontCanvasTemplates.h"
 #include "cathouse/core/PUX_ItemManger.h"
+#include "cathouse/core/PUX_TableReader.h"
+#include "cathouse/core/TableRecords.h"
+#include "platform/io/Templates.h"
 #include "platform/ui/CanvasGroup.h"
 
 namespace cathousetest {
@@ -16,14 +21,15 @@ namespace {
 using PUX_Cat::PUX_DataManager;
 using PUX_Cat::PUX_FrontCanvas;
 
-class FrontCanvasTest : public CatHouseSceneFixture {
+// The front canvas in the cat house, where its toasts and flights start from the board and the
+// main panel.
+class FrontCanvasInSceneTest : public CatHouseSceneFixture {
 protected:
     void SetUp() override {
         GoToCatHouse();
         ASSERT_TRUE(PUX_FrontCanvas::_instance);
     }
     static PUX_FrontCanvas& Front() { return *PUX_FrontCanvas::_instance; }
-    static PUX_Cat::PUX_GameData& Game() { return PUX_DataManager::Instance().GameData(); }
     void StepSeconds(float seconds) { Step(static_cast<int>(seconds * 60 + 0.5f)); }
 
     // The toasts on screen, by text.
@@ -38,7 +44,26 @@ protected:
     }
 };
 
-TEST_F(FrontCanvasTest, ARefusalOnTheBoardRisesAsAToastAndTheToastsAreReused) {
+// The front canvas on its own, built by its own builder with its templates, and the table of
+// number units its balances are written with.
+class FrontCanvasTest : public CatHouseComponentFixture {
+protected:
+    void SetUp() override {
+        CatHouseComponentFixture::SetUp();
+        const auto units = engine::Resources::LoadText("Table/count");
+        ASSERT_TRUE(units);
+        PUX_Cat::PUX_TableReader::Read<PUX_Cat::PUX_WeightObject>(
+            *units, "Table/count", [](PUX_Cat::PUX_WeightObject&& row) { Data().WeightTable()[row.id] = row.mark; });
+        PUX_Cat::RegisterFrontCanvasTemplates();
+        PUX_Cat::BuildFrontCanvas(0);
+        Step();
+        ASSERT_TRUE(PUX_FrontCanvas::_instance);
+    }
+    ~FrontCanvasTest() override { engine::Templates::Clear(); }
+    static PUX_FrontCanvas& Front() { return *PUX_FrontCanvas::_instance; }
+};
+
+TEST_F(FrontCanvasInSceneTest, ARefusalOnTheBoardRisesAsAToastAndTheToastsAreReused) {
     Click(PUX_Cat::PUX_ItemManger::_instance->cells[6]->Path() + "/unLock");
     Front().ShowTips("second");
     EXPECT_EQ(ShownTips(), (std::vector<std::string>{"Reach level 4 to open this cell", "second"}));
@@ -56,7 +81,7 @@ TEST_F(FrontCanvasTest, ARefusalOnTheBoardRisesAsAToastAndTheToastsAreReused) {
     EXPECT_EQ(Front().tips.size(), 2u);
 }
 
-TEST_F(FrontCanvasTest, CurrencyFliesToItsBalanceThenRunsDoneOnceAndPutsThePiecesBack) {
+TEST_F(FrontCanvasInSceneTest, CurrencyFliesToItsBalanceThenRunsDoneOnceAndPutsThePiecesBack) {
     int coins = 0, diamonds = 0, energy = 0;
     Front().CollectCoin([&] { ++coins; });
     Front().CollectDiamond([&] { ++diamonds; });

@@ -29,9 +29,14 @@ protected:
         std::function<std::string()> open;
     };
 
+    static bool PrizeShown() {
+        engine::Node* prize = engine::SceneManager::Find("FrontCanvas/TurnRewardPanel");
+        return prize != nullptr && prize->ActiveSelf();
+    }
+
     // Dismisses the wheel's prize and closes every dialog, as the player would.
     void CloseAll() {
-        if (engine::Node* prize = engine::SceneManager::Find("FrontCanvas/TurnRewardPanel"); prize && prize->ActiveSelf()) {
+        if (PrizeShown()) {
             Click("FrontCanvas/TurnRewardPanel/panel/getRewardBtn");
             Step(20);
         }
@@ -79,7 +84,9 @@ TEST_F(RewardPanelsLookTest, EveryRewardPanelInEveryLanguageOnAPhoneAndATablet) 
              Step(30);
              Game().SetDiamond(5);
              Click("PUX_GameManager/TurnPanel/BG/GetButton");
-             Step(300);
+             // The wheel spins until it shows its prize.
+             for (int i = 0; i < 300 && !PrizeShown(); ++i) Step();
+             EXPECT_TRUE(PrizeShown());
              return std::string("FrontCanvas/TurnRewardPanel/panel/reward");
          }},
         {"odds",
