@@ -25,13 +25,16 @@ constexpr Vec2 kCard{900, 1010};
 constexpr Vec2 kEntry{740, 120};
 constexpr float kEntryGap = 26;
 constexpr Vec2 kSwitch{200, 106};
+constexpr float kBadge = 120;
+constexpr float kBadgeGap = 20;
 
-// A switch under its badge `name`: the button "Image" with the faces "Off" (its word "Off/Text")
-// and "On" (its word "On/On/Text"), the word on the bare side of the track.
+// A switch beside its badge `name`, the pair centred at `x`: the button "Image" with the faces
+// "Off" (its word "Off/Text") and "On" (its word "On/On/Text"), the word on the bare side of the track.
 void BuildSwitch(engine::Node* panel, const std::string& name, const std::string& badge, float x) {
-    auto* icon = ui::Box(name, panel, {120, 120}, {x - 120, 0});
+    const float width = kBadge + kBadgeGap + kSwitch.x;
+    auto* icon = ui::Box(name, panel, {kBadge, kBadge}, {x - width / 2 + kBadge / 2, 0});
     ui::Decoration(icon, Sprite(badge));
-    auto* button = ui::Placed("Image", icon->GetNode(), {1, 0.5f}, {40 + kSwitch.x / 2 - 20, 0}, kSwitch);
+    auto* button = ui::Placed("Image", icon->GetNode(), {1, 0.5f}, {kBadgeGap + kSwitch.x / 2, 0}, kSwitch);
     ui::MakeButton(ui::Picture(button, nullptr, engine::Color::Clear()));
 
     auto* off = ui::Stretched("Off", button->GetNode());
@@ -97,8 +100,8 @@ engine::Node* BuildSetPanel(engine::Node* parent) {
 
     auto* switches = ui::Placed("BGPanel", card, {0.5f, 1}, {0, -240}, {780, 190});
     ui::Decoration(switches, ui::Art("UI/Static/panel"), engine::Color::White());
-    BuildSwitch(switches->GetNode(), "videoImg", "setmusic", -185);
-    BuildSwitch(switches->GetNode(), "shakeImg", "setshake", 185);
+    BuildSwitch(switches->GetNode(), "videoImg", "setmusic", -192);
+    BuildSwitch(switches->GetNode(), "shakeImg", "setshake", 192);
 
     // Room for the four entries shown; the hidden language entry would come first.
     const float height = 4 * kEntry.y + 3 * kEntryGap;
