@@ -46,9 +46,10 @@ engine::Node* BuildGuide(engine::Node* parent) {
     ui::Decoration(finger, Sprite("guidefinger"));
     finger->GetNode()->SetActive(false);
 
-    auto* jump = ui::Placed("jump", node, {1, 1}, {-150, -200}, {240, 96});
+    // Bottom right, in the gap between the trash can and the bottom buttons, clear of every label.
+    auto* jump = ui::Placed("jump", node, {1, 0}, {-140, 228}, {220, 84});
     ui::MakeButton(ui::Picture(jump, Sprite("guideskip")));
-    Words(ui::Spanned("Text", jump->GetNode(), {0, 0}, {1, 1}, {18, 8}, {-18, -8}), 40, PUX_Look::kCream);
+    Words(ui::Spanned("Text", jump->GetNode(), {0, 0}, {1, 1}, {16, 6}, {-16, -6}), 38, PUX_Look::kCream);
     jump->GetNode()->SetActive(false);
 
     node->AddComponent<Guide>();

@@ -50,18 +50,28 @@ void CircleHole(MeshWriter& mesh, const Rect& area, const CutoutHole& hole, int 
     const float outer = hole.radius + std::max(0.0f, hole.softEdge);
     FillAround(mesh, area, c.x - outer, c.y - outer, c.x + outer, c.y + outer);
     const float step = std::numbers::pi_v<float> / 2 / static_cast<float>(segments);
+    const auto along = [](float angle) { return Vec2{std::cos(angle), std::sin(angle)}; };
+    // The ring's corners sit half a step off the axes: a fade edge running straight up through
+    // the centre would lie on a column of pixel centres, which the renderer fills twice.
+    for (int k = 0; k < 4 * segments; ++k) {
+        const Vec2 d0 = along((static_cast<float>(k) + 0.5f) * step), d1 = along((static_cast<float>(k) + 1.5f) * step);
+        if (outer > inner) mesh.FadeQuad(c + d0 * inner, c + d1 * inner, c + d1 * outer, c + d0 * outer);
+    }
     const Vec2 corners[4] = {{c.x + outer, c.y + outer}, {c.x - outer, c.y + outer}, {c.x - outer, c.y - outer},
                              {c.x + outer, c.y - outer}};
     for (int quarter = 0; quarter < 4; ++quarter) {
-        for (int i = 0; i < segments; ++i) {
-            const float a0 = static_cast<float>(quarter * segments + i) * step;
-            const float a1 = a0 + step;
-            const Vec2 d0{std::cos(a0), std::sin(a0)}, d1{std::cos(a1), std::sin(a1)};
-            const Vec2 o0 = c + d0 * outer, o1 = c + d1 * outer;
-            // The space between the circle and the corner of its box.
-            mesh.SolidTriangle(corners[quarter], o0, o1);
-            if (outer > inner) mesh.FadeQuad(c + d0 * inner, c + d1 * inner, o1, o0);
+        const float start = static_cast<float>(quarter * segments) * step;
+        // The space between the circle and the corner of its box, from one axis to the next.
+        Vec2 last = c + along(start) * outer;
+        for (int k = 0; k <= segments; ++k) {
+            const float angle = k < segments ? start + (static_cast<float>(k) + 0.5f) * step : start + static_cast<float>(k) * step;
+            const Vec2 next = c + along(angle) * outer;
+            mesh.SolidTriangle(corners[quarter], last, next);
+            last = next;
         }
+        // Where the ring crosses the axis, its straight edge leaves a sliver below the axis point.
+        mesh.SolidTriangle(c + along(start - 0.5f * step) * outer, c + along(start) * outer,
+                           c + along(start + 0.5f * step) * outer);
     }
 }
 

@@ -79,7 +79,8 @@ TEST_F(CutoutImageTest, TheSoftEdgeFadesInOutsideTheHoleAndTheVeilTakesThePointe
     m.SetInt(CutoutImage::kMaskType, 0);
     m.SetFloat(CutoutImage::kRadius, 30);
     EXPECT_TRUE(SameColor(At(100 + 28, 100), kWhite));
-    const Color fading = At(100 + 40, 103);
+    // On the axis through the centre, where the ring's pieces must not overlap.
+    const Color fading = At(100 + 40, 100);
     EXPECT_GT(fading.r, 0.55f);
     EXPECT_LT(fading.r, 0.95f);
     EXPECT_TRUE(SameColor(At(100 + 60, 100), {0.5f, 0.5f, 0.5f, 1}));
