@@ -1,6 +1,6 @@
 """The cat-house settings played headless through the automation driver: the number notation
-switch turns every big number the house shows (coins, income, the make price, the store's prices)
-from unit suffixes into scientific notation, the house reloads in it and keeps it after a restart;
+switch turns every big number the house shows (coins, income, the store's prices, the rewards of a
+panel opened afterwards) from unit suffixes into scientific notation, the house reloads in it and keeps it after a restart;
 the music switch is stored at once. With --screenshots the settings panel is drawn in English and
 both Chinese scripts before and after the switch."""
 
@@ -56,10 +56,10 @@ def shown_texts(node, out, key):
     return out
 
 
-def big_numbers(game, pattern):
-    """The texts of the main view and the open store that are big numbers in `pattern`'s form."""
+def big_numbers(game, pattern, roots=("PUX_GameManager/MainPanel", "PUX_GameManager/StorePanel")):
+    """The texts under `roots` (the main view and the store) that are big numbers in `pattern`'s form."""
     texts = {}
-    for root in ("PUX_GameManager/MainPanel", "PUX_GameManager/StorePanel"):
+    for root in roots:
         shown_texts(game.request("tree", path=root, depth=30)["tree"], texts, root)
     return {path: text for path, text in texts.items() if pattern.match(text)}
 
@@ -124,6 +124,19 @@ def main():
             assert not missed, "still in units: %s" % {path: big_numbers(game, UNITS).get(path) for path in missed}
             assert not big_numbers(game, UNITS), big_numbers(game, UNITS)
             close_top(game)
+
+            # A panel opened only now writes its rewards in the new notation too.
+            game.request("click", path=MAIN + "Menu/BG/LeftButton")
+            game.request("step", frames=20)
+            game.request("click", path=MAIN + "Menu/BG/Image/TimeItemButton")
+            game.request("step", frames=40)
+            props = ("PUX_GameManager/TimePropPanel",)
+            assert big_numbers(game, SCIENTIFIC, props) and not big_numbers(game, UNITS, props), \
+                big_numbers(game, UNITS, props)
+            close_top(game)
+            # The menu closes by a tap beside its card.
+            game.request("tap", x=500, y=480)
+            game.request("step", frames=20)
             if args.screenshots:
                 open_settings(game)
                 game.request("screenshot", file="%s/settings-scientific-%s.png" % (args.screenshots, language))
@@ -132,7 +145,8 @@ def main():
             game = enter(args.game, data, language, None)
             assert SCIENTIFIC.match(game.request("find", path=MAIN + "Coin/OwnCoin")["text"])
             game.quit()
-    print("every big number on the main view and in the store changed from units to scientific notation "
+    print("every big number on the main view, in the store and in a panel opened later changed from units "
+          "to scientific notation "
           "and stayed so after a restart; the music switch was stored at once")
 
 
