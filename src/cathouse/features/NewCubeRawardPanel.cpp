@@ -32,12 +32,6 @@ void NewCubeRawardPanel::Create() {
     if (AdsGetButton) bounce_ = Tool::instance().BtnBounce(AdsGetButton->GetNode());
     if (GetButton) GetButton->onClick.Connect([this] { OnClickGet(); });
     if (AdsGetButton) AdsGetButton->onClick.Connect([this] { AdsButton(); });
-    if (engine::Node* close = GetNode()->Find("BG/Close")) {
-        // The frame's close goes straight back; here it also moves the first-run guide on.
-        auto* button = close->GetComponent<engine::Button>();
-        button->onClick.Clear();
-        button->onClick.Connect(this, [this] { OnClickClose(); });
-    }
     EventCenter::AddListener(EventType::CubeMaxChange, CallBack<int>::Bind<&NewCubeRawardPanel::OnCubeMax>(this));
     EventCenter::AddListener(EventType::CoinChange, CallBack<std::string>::Bind<&NewCubeRawardPanel::OnCoin>(this));
     EventCenter::AddListener(EventType::DiamonChange, CallBack<int>::Bind<&NewCubeRawardPanel::OnDiamond>(this));
@@ -95,21 +89,12 @@ void NewCubeRawardPanel::OnHidden() {
     glow_.Pause();
     bounce_.Pause();
     glint_.Hide();
-}
-
-void NewCubeRawardPanel::GuideStep() {
+    // However the panel closes (a button, its close, the back key), the first-run guide moves on.
     if (!Game().IsGuide()) Guide::StepCurrent();
-}
-
-void NewCubeRawardPanel::OnClickClose() {
-    if (!IsShown() || PUX_DataManager::OnClose) return;
-    GuideStep();
-    PanelController::Instance().BackFunction();
 }
 
 void NewCubeRawardPanel::OnClickGet() {
     if (!IsShown()) return;
-    GuideStep();
     services::AnalyticsEvents::Events(services::EventTypeId::unlockNewBallNormal);
     PanelController::Instance().BackFunction();
 }
@@ -121,8 +106,6 @@ void NewCubeRawardPanel::AdsButton() {
         if (const PUX_BallObject* cat = Cat(Game().CubeMaxLv())) Game().SetDiamond(Game().Diamond() + cat->diamondReward);
     });
     if (!shown) return;
-    // The guide moves on as the panel closes: a refused video leaves both where they are.
-    GuideStep();
     if (AdsGetButton) AdsGetButton->interactable = false;
     PanelController::Instance().BackFunction();
 }

@@ -31,7 +31,6 @@ public:
     void OnCubeMax(int level);
     void OnClickGet();
     void AdsButton();
-    void OnClickClose();
 
 protected:
     void Create() override;
@@ -40,8 +39,6 @@ protected:
     void OnHidden() override;
 
 private:
-    // Every button moves the first-run guide on while it runs.
-    static void GuideStep();
     void OnCoin(std::string text);
     void OnDiamond(int diamonds);
 

@@ -131,6 +131,7 @@ TEST_F(GuideTest, ANewPlayerBuysMergesAndOpensTheSkinsAndOnlyTheHighlightTakesTh
     EXPECT_EQ(Current(), nullptr);
 }
 
+// However the new-cat panel closes, the guide moves on once; a refused video closes nothing.
 TEST_F(GuideTest, EveryButtonOfTheNewCatPanelMovesTheGuideOnOnceAsItCloses) {
     struct Case {
         const char* button;
@@ -139,7 +140,7 @@ TEST_F(GuideTest, EveryButtonOfTheNewCatPanelMovesTheGuideOnOnceAsItCloses) {
     };
     for (const Case& press : {Case{"GetButton", engine::AdsMode::Always, true}, Case{"Close", engine::AdsMode::Always, true},
                               Case{"AdsGetButton", engine::AdsMode::Always, true},
-                              Case{"AdsGetButton", engine::AdsMode::Never, false}}) {
+                              Case{"AdsGetButton", engine::AdsMode::Never, false}, Case{"back", engine::AdsMode::Always, true}}) {
         engine::PlayerPrefs::DeleteAll();
         adsMode = press.ads;
         Enter();
@@ -149,7 +150,10 @@ TEST_F(GuideTest, EveryButtonOfTheNewCatPanelMovesTheGuideOnOnceAsItCloses) {
         Drag(CellPath(1) + "/Item/Ball", CellPath(0) + "/Item/Ball");
         Step(40);
         ASSERT_EQ(Stack().back(), PUX_PanelType::NewCubeRaward) << press.button;
-        Tap(std::string("PUX_GameManager/NewCubeRawardPanel/BG/") + press.button);
+        if (std::string(press.button) == "back")
+            PressBack();
+        else
+            Tap(std::string("PUX_GameManager/NewCubeRawardPanel/BG/") + press.button);
         Step(40);
         EXPECT_EQ(CurrentStep(), press.closes ? 3 : 2) << press.button;
         EXPECT_EQ(Stack().back() == PUX_PanelType::NewCubeRaward, !press.closes) << press.button;
