@@ -222,7 +222,8 @@ void Lifecycle::RunUpdate() {
     for (std::size_t i = 0; i < count; ++i) {
         Ref<Component> ref = all[i];
         Component* c = ref.Get();
-        if (c == nullptr || c->noUpdate_ || !c->IsActiveAndEnabled()) continue;
+        // OnEnable delivered and not withdrawn: active and enabled, without walking up the tree.
+        if (c == nullptr || c->noUpdate_ || !c->enableDelivered_) continue;
         Guarded(c, "Update", [&] { c->Update(); });
         if (c->noUpdate_) ListsDirty() = true;
     }
@@ -234,7 +235,7 @@ void Lifecycle::RunLateUpdate() {
     for (std::size_t i = 0; i < count; ++i) {
         Ref<Component> ref = all[i];
         Component* c = ref.Get();
-        if (c == nullptr || c->noLateUpdate_ || !c->IsActiveAndEnabled()) continue;
+        if (c == nullptr || c->noLateUpdate_ || !c->enableDelivered_) continue;
         Guarded(c, "LateUpdate", [&] { c->LateUpdate(); });
         if (c->noLateUpdate_) ListsDirty() = true;
     }
