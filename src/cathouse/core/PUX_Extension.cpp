@@ -12,8 +12,10 @@ namespace PUX_Cat {
 namespace {
 
 // A float times 1000 as a 32-bit int, toward zero; out of range saturates instead of wrapping.
+// A table's 0.96 is 0.95999998 as a float: a hair's tolerance keeps the thousandths it was written with.
 std::int32_t Thousandths(float value) {
-    const double scaled = std::trunc(static_cast<double>(value) * 1000.0);
+    const double product = static_cast<double>(value) * 1000.0;
+    const double scaled = std::trunc(product + std::copysign(1e-3, product));
     if (!std::isfinite(scaled)) return 0;
     if (scaled >= std::numeric_limits<std::int32_t>::max()) return std::numeric_limits<std::int32_t>::max();
     if (scaled <= std::numeric_limits<std::int32_t>::min()) return std::numeric_limits<std::int32_t>::min();

@@ -66,6 +66,16 @@ TEST_F(PUX_ExtensionTest, TableAmountsAndFactorsKeepThreeDecimals) {
     EXPECT_EQ(PUX_Extension::GetIndexValue(0.5f, 3), 1);
     EXPECT_EQ(PUX_Extension::GetIndexValue(1.07f, *BigInteger::Parse("100000000000000000000")),
               *BigInteger::Parse("107000000000000000000"));
+    // Decimals a float holds a hair below what the table says keep the table's thousandths.
+    EXPECT_EQ(PUX_Extension::GetBigInt(31.623f, 1), 31623);
+    EXPECT_EQ(PUX_Extension::GetBigInt(-1.259f, 1), -1259);
+    struct Scaling {
+        float factor;
+        int value, scaled;
+    };
+    for (const auto& [factor, value, scaled] : {Scaling{0.9f, 100, 90}, Scaling{0.9f, 150, 135}, Scaling{0.9f, 225, 202},
+                                                Scaling{0.96f, 1000, 960}, Scaling{1.074f, 1000, 1074}})
+        EXPECT_EQ(PUX_Extension::GetIndexValue(factor, value), scaled) << factor << " x " << value;
 }
 
 TEST_F(PUX_ExtensionTest, SecondsShowAsMinutesAndSecondsWithoutHours) {
