@@ -84,9 +84,10 @@ engine::Node* BuildPrivilegeRow(engine::Node* parent) {
     auto* coin = ui::Placed("icon", button, {0, 0.5f}, {50, 4}, {82.2f, 89.7f});
     ui::Decoration(coin, Art("coin"));
     Fitted(ui::Spanned("price", button, {0, 0}, {1, 1}, {92, 6}, {-12, 0}), 38, engine::TextAnchor::MiddleCenter);
-    auto* status = ui::Spanned("cantOrAlreayTxt", button, {0, 0}, {1, 1}, {16, 6}, {-16, 0});
+    // Starts right of the lock so a locked row's word never runs under it.
+    auto* status = ui::Spanned("cantOrAlreayTxt", button, {0, 0}, {1, 1}, {62, 6}, {-16, 0});
     Fitted(status, 36, engine::TextAnchor::MiddleCenter)->GetNode()->SetActive(false);
-    auto* lock = ui::Placed("unLock", button, {0, 0.5f}, {46, 4}, {60, 56});
+    auto* lock = ui::Placed("unLock", button, {0, 0.5f}, {36, 4}, {46, 43});
     ui::Decoration(lock, Art("lock"));
     lock->GetNode()->SetActive(false);
     return node;
