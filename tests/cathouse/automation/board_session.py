@@ -2,44 +2,22 @@
 button merge when one is dragged onto the other, the coins grow by three seconds of income every
 three seconds, and a restart rebuilds the same board."""
 
-import argparse
-import os
-import sys
 import tempfile
 
-sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "..", "soak"))
-from game import Game  # noqa: E402
-
-MAIN = "PUX_GameManager/MainPanel/UI/"
-BOARD = MAIN + "PUXSpace/"
+from cathouse_session import BOARD, MAIN, centre, enter, options, pref, text
+from cathouse_session import levels as cell_levels
 
 
 def levels(game):
-    return [game.request("prefs", key="PUX_BallLv%d" % i, type="int")["value"] for i in range(4)]
+    return cell_levels(game, 4)
 
 
 def coins(game):
-    return int(game.request("prefs", key="PUX_Coin", type="string")["value"])
-
-
-def centre(game, path):
-    rect = game.request("find", path=path)["rect"]
-    return [rect["x"] + rect["width"] / 2, rect["y"] + rect["height"] / 2]
-
-
-def enter(program, data):
-    game = Game(program, data, extra=["--language", "en"])
-    game.request("step", frames=200)
-    game.request("click", path=game.request("find", name="CatButton")["path"])
-    game.request("step", frames=150)
-    assert game.request("scene")["name"] == "PUX"
-    return game
+    return int(pref(game, "PUX_Coin", "string"))
 
 
 def main():
-    parser = argparse.ArgumentParser()
-    parser.add_argument("--game", required=True)
-    args = parser.parse_args()
+    args = options()
     with tempfile.TemporaryDirectory(prefix="dresscat-board-") as data:
         game = enter(args.game, data)
         # The first visit buys one cat; the make button, lit by the first-run guide, buys the
@@ -55,7 +33,7 @@ def main():
 
         # The shown income is worked out again at each addition.
         game.request("step", frames=180)
-        per_second = int(game.request("find", path=MAIN + "Coin/SecCoin")["text"].removesuffix("/s"))
+        per_second = int(text(game, MAIN + "Coin/SecCoin").removesuffix("/s"))
         assert per_second > 0
         # Nine seconds in one-second steps: three additions, each of three seconds' income.
         before = coins(game)

@@ -2,51 +2,21 @@
 new player is led through buying a cat, merging two and opening the skins gallery; taps outside
 the highlight do nothing, the skip shows 3 s into a step, and once done the guide never returns."""
 
-import argparse
-import os
-import sys
 import tempfile
 
-sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "..", "soak"))
-from game import Game  # noqa: E402
+from cathouse_session import BOARD, MAIN, ROOT, centre, enter, options, shown
+from cathouse_session import levels as cell_levels
 
-ROOT = "PUX_GameManager/"
-MAIN = ROOT + "MainPanel/UI/"
-BOARD = MAIN + "PUXSpace/"
 GUIDE = ROOT + "Guide/"
-SCREEN = []
-
-
-def centre(game, path):
-    rect = game.request("find", path=path)["rect"]
-    return [rect["x"] + rect["width"] / 2, rect["y"] + rect["height"] / 2]
-
-
-def shown(game, path):
-    found = game.request("find", path=path)
-    return found["ok"] and found.get("active", False)
 
 
 def levels(game):
-    return [game.request("prefs", key="PUX_BallLv%d" % i, type="int")["value"] for i in range(3)]
+    return cell_levels(game, 3)
 
 
-def enter(program, data, language, screenshots):
-    extra = ["--language", language] + SCREEN
-    if screenshots:
-        extra += ["--screenshot-dir", screenshots]
-    game = Game(program, data, extra=extra)
-    game.request("step", frames=200)
-    game.request("click", path=game.request("find", name="CatButton")["path"])
-    game.request("step", frames=120)
-    assert game.request("scene")["name"] == "PUX"
-    return game
-
-
-def look(game, screenshots, name, language):
-    if screenshots:
-        size = SCREEN[1] if SCREEN else "540x960"
-        game.request("screenshot", file="%s/guide-%s-%s-%s.png" % (screenshots, name, language, size))
+def look(game, args, name, language):
+    if args.screenshots:
+        game.request("screenshot", file="%s/guide-%s-%s-%s.png" % (args.screenshots, name, language, args.size))
 
 
 def tap(game, path):
@@ -54,8 +24,8 @@ def tap(game, path):
     game.request("step", frames=20)
 
 
-def play(program, data, language, screenshots):
-    game = enter(program, data, language, screenshots)
+def play(args, data, language):
+    game = enter(args.game, data, language, args.screen_options, args.screenshots, frames=120)
     for _ in range(60):
         if shown(game, GUIDE + "finger"):
             break
@@ -70,14 +40,14 @@ def play(program, data, language, screenshots):
         assert not shown(game, ROOT + panel + "/BG"), panel + " opened through the guide"
     game.request("step", frames=150)
     assert shown(game, GUIDE + "jump"), "no skip 3 s into the step"
-    look(game, screenshots, "1-buy", language)
+    look(game, args, "1-buy", language)
     tap(game, MAIN + "DownButtonList/MakeButton/MakeImage")
     assert levels(game) == [1, 1, -1], levels(game)
 
     # Step 2: the second cell's cat onto the first.
     assert not shown(game, GUIDE + "jump"), "the skip stayed for the next step"
     game.request("step", frames=30)
-    look(game, screenshots, "2-merge", language)
+    look(game, args, "2-merge", language)
     game.request("drag", **{"from": centre(game, BOARD + "Cell0/Item/Ball"),
                             "to": centre(game, BOARD + "Cell1/Item/Ball"), "frames": 8})
     game.request("step", frames=40)
@@ -87,12 +57,12 @@ def play(program, data, language, screenshots):
     game.request("step", frames=60)
     assert levels(game) == [2, -1, -1], levels(game)
     assert shown(game, ROOT + "NewCubeRawardPanel/BG"), "no new-cat panel"
-    look(game, screenshots, "2-newcat", language)
+    look(game, args, "2-newcat", language)
     game.request("click", path=ROOT + "NewCubeRawardPanel/BG/GetButton")
     game.request("step", frames=60)
 
     # Step 3: the skins; closing the gallery ends the guide.
-    look(game, screenshots, "3-skins", language)
+    look(game, args, "3-skins", language)
     tap(game, MAIN + "DownButtonList/StoreButton")
     assert not shown(game, ROOT + "StorePanel/BG")
     tap(game, MAIN + "DownButtonList/SkinButton")
@@ -104,23 +74,17 @@ def play(program, data, language, screenshots):
     assert game.request("prefs", key="isGuide", type="int")["value"] == 1
     game.quit()
 
-    game = enter(program, data, language, None)
+    game = enter(args.game, data, language, args.screen_options, frames=120)
     game.request("step", frames=60)
     assert not game.request("find", path=ROOT + "Guide").get("found"), "the guide came back"
     game.quit()
 
 
 def main():
-    parser = argparse.ArgumentParser()
-    parser.add_argument("--game", required=True)
-    parser.add_argument("--screenshots", help="also draw each step in three languages here")
-    parser.add_argument("--screen", help="the screen size, WxH")
-    args = parser.parse_args()
-    if args.screen:
-        SCREEN.extend(["--screen", args.screen])
-    for language in (["en", "zh-Hans", "zh-Hant"] if args.screenshots else ["en"]):
+    args = options("also draw each step in three languages here")
+    for language in args.languages:
         with tempfile.TemporaryDirectory(prefix="dresscat-guide-") as data:
-            play(args.game, data, language, args.screenshots)
+            play(args, data, language)
     print("bought, merged and opened the skins under the guide; taps outside it did nothing; "
           "the skip came after 3 s; the guide did not return")
 

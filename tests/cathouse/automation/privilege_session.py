@@ -3,60 +3,22 @@ first earnings level raises the income by a tenth and the first discount level l
 the first cat by its percentage, each once; both stay after a restart, with the bought rows shown
 as bought and the next levels for sale."""
 
-import argparse
-import os
-import sqlite3
-import sys
 import tempfile
 
-sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "..", "soak"))
-from game import Game  # noqa: E402
+from cathouse_session import MAIN, RETURNING, ROOT, enter, options, pref, seed, shown, text
 
-MAIN = "PUX_GameManager/MainPanel/UI/"
-STORE = "PUX_GameManager/StorePanel/BG/"
+STORE = ROOT + "StorePanel/BG/"
 ROWS = STORE + "privilegeView/Viewport/Content/"
 FIRST_CAT = STORE + "commodityView/Viewport/Content/StoreCubeItem/"
-SCREEN = []
-
-
-def enter(program, data, language, screenshots=None):
-    extra = ["--language", language] + SCREEN
-    if screenshots:
-        extra += ["--screenshot-dir", screenshots]
-    game = Game(program, data, extra=extra)
-    game.request("step", frames=200)
-    game.request("click", path=game.request("find", name="CatButton")["path"])
-    game.request("step", frames=150)
-    assert game.request("scene")["name"] == "PUX"
-    return game
-
-
-def seed(data):
-    """Four level-3 cats, plenty of coins, a player who has seen the guide."""
-    prefs = {"PUX_CubeMaxLv": 3, "PUX_SelectBall": 3, "FirstInCat": 1, "isGuide": 1, "PUX_Coin": "1000000"}
-    prefs.update({"PUX_BallLv%d" % i: 3 for i in range(4)})
-    with sqlite3.connect(os.path.join(data, "PlayerPrefs.sqlite")) as db:
-        for key, value in prefs.items():
-            db.execute("INSERT OR REPLACE INTO prefs(key, value) VALUES(?, ?)", (key, value))
-
-
-def text(game, path):
-    return game.request("find", path=path)["text"]
-
-
-def shown(game, path):
-    found = game.request("find", path=path)
-    return found["ok"] and found.get("active", False)
+# Four level-3 cats and plenty of coins.
+PLAYER = {**RETURNING, "PUX_CubeMaxLv": 3, "PUX_SelectBall": 3, "PUX_Coin": "1000000",
+          **{"PUX_BallLv%d" % i: 3 for i in range(4)}}
 
 
 def income(game):
     """Coins per second as the main panel shows them, worked out afresh every three seconds."""
     game.request("step", frames=200)
     return int(text(game, MAIN + "Coin/SecCoin").removesuffix("/s"))
-
-
-def pref(game, key, kind):
-    return game.request("prefs", key=key, type=kind)["value"]
 
 
 def open_store(game):
@@ -70,20 +32,11 @@ def tab(game, name):
 
 
 def main():
-    parser = argparse.ArgumentParser()
-    parser.add_argument("--game", required=True)
-    parser.add_argument("--screenshots", help="also draw the privilege tab in three languages here")
-    parser.add_argument("--screen", help="the screen size, WxH")
-    args = parser.parse_args()
-    if args.screen:
-        SCREEN.extend(["--screen", args.screen])
-    for language in (["en", "zh-Hans", "zh-Hant"] if args.screenshots else ["en"]):
+    args = options("also draw the privilege tab in three languages here")
+    for language in args.languages:
         with tempfile.TemporaryDirectory(prefix="dresscat-privileges-") as data:
-            first = Game(args.game, data, extra=["--language", language])
-            first.request("step", frames=5)
-            first.quit()
-            seed(data)
-            game = enter(args.game, data, language, args.screenshots)
+            seed(args.game, data, language, PLAYER)
+            game = enter(args.game, data, language, args.screen_options, args.screenshots)
             before = income(game)
             assert before > 0
             open_store(game)
@@ -118,7 +71,7 @@ def main():
             game.quit()
 
             # After a restart the store opens on the cat tab, with the discount taken off once.
-            game = enter(args.game, data, language)
+            game = enter(args.game, data, language, args.screen_options)
             assert income(game) == before * 110 // 100
             open_store(game)
             assert shown(game, STORE + "commodityView")

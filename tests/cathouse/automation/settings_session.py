@@ -4,43 +4,17 @@ panel opened afterwards) from unit suffixes into scientific notation, the house 
 the music switch is stored at once. With --screenshots the settings panel is drawn in English and
 both Chinese scripts before and after the switch."""
 
-import argparse
-import os
 import re
-import sqlite3
-import sys
 import tempfile
 
-sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "..", "soak"))
-from game import Game  # noqa: E402
+from cathouse_session import MAIN, RETURNING, ROOT, enter, options, pref, seed, text
 
-MAIN = "PUX_GameManager/MainPanel/UI/"
-SETTINGS = "PUX_GameManager/SetPanel/BG/"
+SETTINGS = ROOT + "SetPanel/BG/"
 UNITS = re.compile(r"^\+?\d{1,3}\.\d\d[A-Za-z]{1,2}(/s)?$")
 SCIENTIFIC = re.compile(r"^\+?\d\.\d\de\d+(/s)?$")
-SCREEN = []
-
-
-def seed(data):
-    """A returning player with coins in the millions, earning cats on the board and the store
-    open up to level 5 for coins."""
-    with sqlite3.connect(os.path.join(data, "PlayerPrefs.sqlite")) as db:
-        for key, value in {"PUX_BallLv0": 12, "PUX_BallLv1": 10, "PUX_BallLv2": 8, "PUX_CubeMaxLv": 12,
-                           "PUX_SelectBall": 12, "PUX_Coin": "123456789", "FirstInCat": 1,
-                           "isGuide": 1}.items():
-            db.execute("INSERT OR REPLACE INTO prefs(key, value) VALUES(?, ?)", (key, value))
-
-
-def enter(program, data, language, screenshots):
-    extra = ["--language", language] + SCREEN
-    if screenshots:
-        extra += ["--screenshot-dir", screenshots]
-    game = Game(program, data, extra=extra)
-    game.request("step", frames=200)
-    game.request("click", path=game.request("find", name="CatButton")["path"])
-    game.request("step", frames=200)
-    assert game.request("scene")["name"] == "PUX"
-    return game
+# Coins in the millions, earning cats on the board and the store open up to level 5 for coins.
+PLAYER = {**RETURNING, "PUX_BallLv0": 12, "PUX_BallLv1": 10, "PUX_BallLv2": 8, "PUX_CubeMaxLv": 12,
+          "PUX_SelectBall": 12, "PUX_Coin": "123456789"}
 
 
 def shown_texts(node, out, key):
@@ -83,20 +57,11 @@ def open_settings(game):
 
 
 def main():
-    parser = argparse.ArgumentParser()
-    parser.add_argument("--game", required=True)
-    parser.add_argument("--screenshots", help="also draw the settings panel in three languages here")
-    parser.add_argument("--screen", help="the screen size, WxH")
-    args = parser.parse_args()
-    if args.screen:
-        SCREEN.extend(["--screen", args.screen])
-    for language in (["en", "zh-Hans", "zh-Hant"] if args.screenshots else ["en"]):
+    args = options("also draw the settings panel in three languages here")
+    for language in args.languages:
         with tempfile.TemporaryDirectory(prefix="dresscat-settings-") as data:
-            game = Game(args.game, data, extra=["--language", language])
-            game.request("step", frames=5)
-            game.quit()
-            seed(data)
-            game = enter(args.game, data, language, args.screenshots)
+            seed(args.game, data, language, PLAYER)
+            game = enter(args.game, data, language, args.screen_options, args.screenshots, frames=200)
             open_store(game)
             before = big_numbers(game, UNITS)
             for part in ("Coin#", "OwnCoin#", "SecCoin#"):
@@ -110,13 +75,13 @@ def main():
             # The music switch is stored at once.
             game.request("click", path=SETTINGS + "BGPanel/videoImg/Image")
             game.request("step", frames=2)
-            assert game.request("prefs", key="Audio", type="int")["value"] == 1
+            assert pref(game, "Audio") == 1
             assert game.request("find", path=SETTINGS + "BGPanel/videoImg/Image/Off")["active"]
 
             game.request("click", path=SETTINGS + "Grid/notation/Scientific")
             game.request("step", frames=200)
             assert game.request("scene")["name"] == "PUX"
-            assert game.request("prefs", key="PUX_Notation", type="int")["value"] == 1
+            assert pref(game, "PUX_Notation") == 1
             open_store(game)
             after = big_numbers(game, SCIENTIFIC)
             # The "+coins" over a cat fade in and out with each payment: only the lasting texts must match.
@@ -142,8 +107,8 @@ def main():
                 game.request("screenshot", file="%s/settings-scientific-%s.png" % (args.screenshots, language))
             game.quit()
 
-            game = enter(args.game, data, language, None)
-            assert SCIENTIFIC.match(game.request("find", path=MAIN + "Coin/OwnCoin")["text"])
+            game = enter(args.game, data, language, args.screen_options, frames=200)
+            assert SCIENTIFIC.match(text(game, MAIN + "Coin/OwnCoin"))
             game.quit()
     print("every big number on the main view, in the store and in a panel opened later changed from units "
           "to scientific notation "

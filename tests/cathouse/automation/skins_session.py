@@ -3,75 +3,29 @@ into the first level-6 cat, the gallery shows levels 1 to 6 in colour with level
 pages through all 50 levels three at a time and opens a reached cat's card; back home, the dress-up
 start view shows the level-6 cat."""
 
-import argparse
-import os
-import sqlite3
-import sys
 import tempfile
 
-sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "..", "soak"))
-from game import Game  # noqa: E402
+from cathouse_session import BOARD, MAIN, RETURNING, ROOT, centre, enter, options, seed, shown
 
-MAIN = "PUX_GameManager/MainPanel/UI/"
-BOARD = MAIN + "PUXSpace/"
-GALLERY = "PUX_GameManager/SkinPanel/BG/"
+GALLERY = ROOT + "SkinPanel/BG/"
 PAGER = GALLERY + "Scroll View/list/"
-CARD = "PUX_GameManager/PropertiesPanel/BG/"
-SCREEN = []
-
-
-def centre(game, path):
-    rect = game.request("find", path=path)["rect"]
-    return [rect["x"] + rect["width"] / 2, rect["y"] + rect["height"] / 2]
-
-
-def enter(program, data, language, screenshots=None):
-    extra = ["--language", language] + SCREEN
-    if screenshots:
-        extra += ["--screenshot-dir", screenshots]
-    game = Game(program, data, extra=extra)
-    game.request("step", frames=200)
-    game.request("click", path=game.request("find", name="CatButton")["path"])
-    game.request("step", frames=150)
-    assert game.request("scene")["name"] == "PUX"
-    return game
-
-
-def seed(data):
-    """Two level-5 cats on the board of a player who has reached level 5 and seen the guide."""
-    with sqlite3.connect(os.path.join(data, "PlayerPrefs.sqlite")) as db:
-        for key, value in {"PUX_BallLv0": 5, "PUX_BallLv1": 5, "PUX_CubeMaxLv": 5, "PUX_SelectBall": 5,
-                           "FirstInCat": 1, "isGuide": 1}.items():
-            db.execute("INSERT OR REPLACE INTO prefs(key, value) VALUES(?, ?)", (key, value))
+CARD = ROOT + "PropertiesPanel/BG/"
+# Two level-5 cats on the board of a player who has reached level 5.
+PLAYER = {**RETURNING, "PUX_BallLv0": 5, "PUX_BallLv1": 5, "PUX_CubeMaxLv": 5, "PUX_SelectBall": 5}
 
 
 def tile(level):
     return GALLERY + "Scroll View/Viewport/Content/skinItem%d/" % level
 
 
-def shown(game, path):
-    found = game.request("find", path=path)
-    return found["ok"] and found.get("active", False)
-
-
 def main():
-    parser = argparse.ArgumentParser()
-    parser.add_argument("--game", required=True)
-    parser.add_argument("--screenshots", help="also draw the gallery and a card in three languages here")
-    parser.add_argument("--screen", help="the screen size, WxH")
-    args = parser.parse_args()
+    args = options("also draw the gallery and a card in three languages here")
     # Pictures of each screen size keep their own names.
-    size = ""
-    if args.screen:
-        SCREEN.extend(["--screen", args.screen])
-        size = "-" + args.screen
-    for language in (["en", "zh-Hans", "zh-Hant"] if args.screenshots else ["en"]):
+    size = "-" + args.screen if args.screen else ""
+    for language in args.languages:
         with tempfile.TemporaryDirectory(prefix="dresscat-skins-") as data:
-            game = Game(args.game, data, extra=["--language", language])
-            game.request("step", frames=5)
-            game.quit()
-            seed(data)
-            game = enter(args.game, data, language, args.screenshots)
+            seed(args.game, data, language, PLAYER)
+            game = enter(args.game, data, language, args.screen_options, args.screenshots)
             game.request("drag", **{"from": centre(game, BOARD + "Cell0/Item/Ball"),
                                     "to": centre(game, BOARD + "Cell1/Item/Ball"), "frames": 8})
             game.request("step", frames=60)

@@ -3,41 +3,17 @@
 resources, and the key A raises the level; started without it, neither the button nor the keys
 exist."""
 
-import argparse
-import os
-import sqlite3
-import sys
 import tempfile
 
-sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "..", "soak"))
-from game import Game  # noqa: E402
+from cathouse_session import MAIN, RETURNING, ROOT, enter, options, seed
+from cathouse_session import pref as prefs
 
-GM = "PUX_GameManager/MainPanel/UI/GM"
-CARD = "PUX_GameManager/GMPanel/BG/"
-
-
-def seed(data):
-    """A player who has been in the cat house before and finished the guide."""
-    with sqlite3.connect(os.path.join(data, "PlayerPrefs.sqlite")) as db:
-        for key, value in {"FirstInCat": 1, "isGuide": 1}.items():
-            db.execute("INSERT OR REPLACE INTO prefs(key, value) VALUES(?, ?)", (key, value))
-
-
-def enter(program, data, extra):
-    game = Game(program, data, extra=["--language", "en", *extra])
-    game.request("step", frames=200)
-    game.request("click", path=game.request("find", name="CatButton")["path"])
-    game.request("step", frames=150)
-    assert game.request("scene")["name"] == "PUX"
-    return game
-
-
-def prefs(game, key, kind="int"):
-    return game.request("prefs", key=key, type=kind)["value"]
+GM = MAIN + "GM"
+CARD = ROOT + "GMPanel/BG/"
 
 
 def with_panel(program, data):
-    game = enter(program, data, ["--test-panel"])
+    game = enter(program, data, extra=["--test-panel"])
     assert game.request("find", component="TempTest")["found"]
     coins = int(prefs(game, "PUX_Coin", "string") or "20000")
     game.request("click", path=GM)
@@ -61,7 +37,7 @@ def with_panel(program, data):
 
 
 def without_panel(program, data):
-    game = enter(program, data, [])
+    game = enter(program, data)
     assert not game.request("find", path=GM)["found"]
     assert not game.request("find", component="TempTest")["found"]
     level = prefs(game, "PUX_LV")
@@ -74,15 +50,10 @@ def without_panel(program, data):
 
 
 def main():
-    parser = argparse.ArgumentParser()
-    parser.add_argument("--game", required=True)
-    args = parser.parse_args()
+    args = options()
     for run in (without_panel, with_panel):
         with tempfile.TemporaryDirectory(prefix="dresscat-gm-") as data:
-            game = Game(args.game, data)
-            game.request("step", frames=5)
-            game.quit()
-            seed(data)
+            seed(args.game, data, "en", RETURNING)
             run(args.game, data)
     print("without --test-panel no test button and no test keys; with it the panel granted coins and "
           "diamonds and the key A raised the level")
