@@ -74,6 +74,11 @@ Component::~Component() {
 
 const std::string& Component::Name() const { return node_->Name(); }
 
+void Component::SetLive(bool live) {
+    enableDelivered_ = live;
+    LiveChanged(live);
+}
+
 bool Component::IsActiveAndEnabled() const { return enabled_ && !destroyed_ && node_ && node_->ActiveInHierarchy(); }
 
 void Component::SetEnabled(bool enabled) {
@@ -83,11 +88,11 @@ void Component::SetEnabled(bool enabled) {
     else TreeVersion::Bump();
     if (destroyed_ || !awoken_ || !node_->ActiveInHierarchy()) return;
     if (enabled && !enableDelivered_) {
-        enableDelivered_ = true;
+        SetLive(true);
         Lifecycle::QueueStart(this);
         Guarded(this, "OnEnable", [&] { OnEnable(); });
     } else if (!enabled && enableDelivered_) {
-        enableDelivered_ = false;
+        SetLive(false);
         Guarded(this, "OnDisable", [&] { OnDisable(); });
     }
 }
@@ -137,7 +142,7 @@ void Lifecycle::Wake(Component* c) {
     }
     c = ref.Get();
     if (c && c->enabled_ && !c->destroyed_ && !c->enableDelivered_ && c->node_->ActiveInHierarchy()) {
-        c->enableDelivered_ = true;
+        c->SetLive(true);
         QueueStart(c);
         Guarded(c, "OnEnable", [&] { c->OnEnable(); });
     }
@@ -183,7 +188,7 @@ void Lifecycle::Deactivated(Node* node) {
         if (c == nullptr) continue;
         RoutineScheduler::StopAllOn(c->Id());
         if (c->enableDelivered_) {
-            c->enableDelivered_ = false;
+            c->SetLive(false);
             Guarded(c, "OnDisable", [&] { c->OnDisable(); });
         }
     }
@@ -193,7 +198,7 @@ void Lifecycle::TearDown(Component* c) {
     if (c->destroyed_) return;
     ListsDirty() = true;
     if (c->enableDelivered_) {
-        c->enableDelivered_ = false;
+        c->SetLive(false);
         Guarded(c, "OnDisable", [&] { c->OnDisable(); });
     }
     c->destroyed_ = true;

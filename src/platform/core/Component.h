@@ -76,10 +76,14 @@ protected:
     void DestroySelf() override;
     // Called from the constructors of the classes that fill a role.
     void AddRoles(std::uint32_t roles) { roles_ |= roles; }
+    // Called as IsLive changes, just before OnEnable or OnDisable is delivered.
+    virtual void LiveChanged(bool /*live*/) {}
 
 private:
     friend class Node;
     friend class Lifecycle;
+
+    void SetLive(bool live);
 
     Node* node_ = nullptr;
     std::uint32_t roles_ = 0;

@@ -33,6 +33,9 @@ public:
 
     void Draw(Painter& painter, const Affine2D& localToScreen, float alpha) override;
 
+protected:
+    void LiveChanged(bool live) override { shapeWatch_.SetLive(live); }
+
 private:
     // The preferred size is the sprite's.
     static std::size_t ShapeOf(const Component& image);

@@ -8,35 +8,38 @@
 namespace engine {
 namespace {
 
-// A vector walked every frame: most elements sit in hidden panels, so the walk must stay cheap.
-std::vector<ShapeWatch*>& Watches() {
+// Walked every frame; most elements sit in hidden panels and are not in it.
+std::vector<ShapeWatch*>& LiveWatches() {
     static std::vector<ShapeWatch*> watches;
     return watches;
 }
 
 }  // namespace
 
-// The first shape is seen when the element's node is marked anyway, as it is attached.
-ShapeWatch::ShapeWatch(const Component& element, ShapeOf shape)
-    : element_(element), shape_(shape), seen_(0), index_(Watches().size()) {
-    Watches().push_back(this);
-}
+// The first shape is seen when the element's node is marked anyway, as it goes live.
+ShapeWatch::ShapeWatch(const Component& element, ShapeOf shape) : element_(element), shape_(shape), seen_(0) {}
 
-ShapeWatch::~ShapeWatch() {
-    auto& watches = Watches();
+ShapeWatch::~ShapeWatch() { SetLive(false); }
+
+void ShapeWatch::SetLive(bool live) {
+    auto& watches = LiveWatches();
+    if (live == (index_ != kUnlisted)) return;
+    if (live) {
+        index_ = watches.size();
+        watches.push_back(this);
+        return;
+    }
     watches[index_] = watches.back();
     watches[index_]->index_ = index_;
     watches.pop_back();
+    index_ = kUnlisted;
 }
 
 void ShapeWatch::MarkChanged() {
-    for (ShapeWatch* watch : Watches()) {
-        const Component& element = watch->element_;
-        // An enabled element outside the active tree waits: activating its branch lays all of it out.
-        if (element.Enabled() && !element.IsLive()) continue;
-        Node* node = element.GetNode();
+    for (ShapeWatch* watch : LiveWatches()) {
+        Node* node = watch->element_.GetNode();
         if (node == nullptr) continue;
-        const std::size_t shape = watch->shape_(element);
+        const std::size_t shape = watch->shape_(watch->element_);
         if (shape == watch->seen_) continue;
         watch->seen_ = shape;
         node->MarkLayoutChanged();

@@ -40,6 +40,9 @@ public:
 
     void Draw(Painter& painter, const Affine2D& localToScreen, float alpha) override;
 
+protected:
+    void LiveChanged(bool live) override { shapeWatch_.SetLive(live); }
+
 private:
     int FittedSize(float width, float height) const;
     // What of the fields above changes the preferred size.

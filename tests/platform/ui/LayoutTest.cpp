@@ -248,6 +248,14 @@ TEST_F(LayoutTest, ASettledLayoutFollowsEachChangeOnTheNextFrame) {
     panel->GetNode()->SetActive(true);
     scene.Step();
     EXPECT_FLOAT_EQ(label->Size().x, longWidth) << "a font size set while hidden";
+
+    text->SetEnabled(false);
+    scene.Step();
+    text->fontSize = 60;
+    scene.Step();
+    text->SetEnabled(true);
+    scene.Step();
+    EXPECT_GT(label->Size().x, longWidth * 1.5f) << "a font size set while disabled";
 }
 
 // Counts the passes that lay out its node.
