@@ -42,6 +42,8 @@ void PopPanel::Start() {
     if (!shown_ && card_) card_->SetActive(false);
 }
 
+void PopPanel::LoopWhileShown(engine::Sequence loop) { shownLoops_.push_back(loop); }
+
 void PopPanel::ON_OnPanelEnterFromPre() {
     shown_ = true;
     if (card_) card_->SetActive(true);
@@ -53,6 +55,7 @@ void PopPanel::ON_OnPanelEnterFromPre() {
     } else {
         GetNode()->SetLocalScale(engine::Vec3{1, 1, 1});
     }
+    for (engine::Sequence& loop : shownLoops_) loop.Restart();
     OnShown();
 }
 
@@ -63,6 +66,7 @@ void PopPanel::CC_OnPanelExitToPre() {
         popIn_.PlayBackwards();
     else
         GetNode()->SetLocalScale(engine::Vec3{0, 0, 0});
+    for (engine::Sequence& loop : shownLoops_) loop.Pause();
     OnHidden();
     // A dialog still open below takes the dim at once, so it can be tapped while this one fades;
     // with none the dim goes once this panel has faded.

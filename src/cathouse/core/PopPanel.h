@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "cathouse/core/PanelBase.h"
 #include "platform/core/Ref.h"
 #include "platform/tween/Sequence.h"
@@ -43,12 +45,15 @@ protected:
     // The panel became visible / hidden.
     virtual void OnShown() {}
     virtual void OnHidden() {}
+    // Keeps a looping animation (a glow, a bouncing button) running only while the panel is open.
+    void LoopWhileShown(engine::Sequence loop);
 
 private:
     void SetVisible(bool visible);
 
     engine::Ref<engine::Node> card_;
     engine::Sequence popIn_;
+    std::vector<engine::Sequence> shownLoops_;
     bool shown_ = false;
 };
 

@@ -36,23 +36,24 @@ int CompoundPanel::RollLevels(int maxLevel, int roll) {
 void CompoundPanel::Create() {
     PopPanel::Create();
     if (AdsButton) {
-        bounce_ = Tool::instance().BtnBounce(AdsButton->GetNode());
+        LoopWhileShown(Tool::instance().BtnBounce(AdsButton->GetNode()));
         AdsButton->onClick.Connect([this] { OnClickAds(); });
     }
     if (icon) {
         engine::Node* arrow = icon.Get();
         auto* image = arrow->GetComponent<engine::Image>();
-        arrow_ = engine::Tweens::NewSequence();
-        arrow_.AppendCallback([arrow = engine::Ref<engine::Node>(arrow), image = engine::Ref<engine::Image>(image)] {
+        engine::Sequence loop = engine::Tweens::NewSequence();
+        loop.AppendCallback([arrow = engine::Ref<engine::Node>(arrow), image = engine::Ref<engine::Image>(image)] {
             if (arrow) arrow->SetLocalPosition({-42, arrow->LocalPosition().y, 0});
             if (image) image->SetAlpha(0.3f);
         });
-        arrow_.Append(engine::Tweens::LocalMoveX(arrow, 45.2f, 0.8f));
+        loop.Append(engine::Tweens::LocalMoveX(arrow, 45.2f, 0.8f));
         if (image != nullptr) {
-            arrow_.Join(engine::Tweens::Fade(image, 1, 0.8f));
-            arrow_.Append(engine::Tweens::Fade(image, 0, 0.15f));
+            loop.Join(engine::Tweens::Fade(image, 1, 0.8f));
+            loop.Append(engine::Tweens::Fade(image, 0, 0.15f));
         }
-        arrow_.SetLoops(-1).SetAutoKill(false).SetPaused(true).SetTarget(arrow);
+        loop.SetLoops(-1).SetAutoKill(false).SetPaused(true).SetTarget(arrow);
+        LoopWhileShown(loop);
     }
     EventCenter::AddListener(EventType::OnCompound, CallBack<PUX_Item*>::Bind<&CompoundPanel::OnCompound>(this));
 }
@@ -88,13 +89,6 @@ void CompoundPanel::OnCompound(PUX_Item* item) {
 
 void CompoundPanel::OnShown() {
     if (AdsButton) AdsButton->interactable = true;
-    arrow_.Restart();
-    bounce_.Restart();
-}
-
-void CompoundPanel::OnHidden() {
-    arrow_.Pause();
-    bounce_.Pause();
 }
 
 void CompoundPanel::OnClickAds() {

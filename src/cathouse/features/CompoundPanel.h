@@ -3,7 +3,6 @@
 #include "cathouse/core/PUX_Item.h"
 #include "cathouse/core/PopPanel.h"
 #include "platform/core/Ref.h"
-#include "platform/tween/Sequence.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -35,13 +34,10 @@ protected:
     void Create() override;
     void OnInit() override;
     void OnShown() override;
-    void OnHidden() override;
 
 private:
     engine::Ref<PUX_Item> item_;
     int levels_ = 0;
-    engine::Sequence arrow_;
-    engine::Sequence bounce_;
 };
 
 }  // namespace PUX_Cat

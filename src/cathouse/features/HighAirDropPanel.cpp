@@ -20,15 +20,16 @@ void HighAirDropPanel::Create() {
     useMask = false;
     PopPanel::Create();
     if (SunImg) {
-        spin_ = engine::Tweens::NewSequence();
-        spin_.Append(engine::Tweens::RotateBy(SunImg.Get(), 360, 3).SetEase(engine::Ease::Linear));
-        spin_.SetLoops(-1, engine::LoopType::Incremental).SetAutoKill(false).SetPaused(true).SetTarget(SunImg.Get());
+        engine::Sequence spin = engine::Tweens::NewSequence();
+        spin.Append(engine::Tweens::RotateBy(SunImg.Get(), 360, 3).SetEase(engine::Ease::Linear));
+        spin.SetLoops(-1, engine::LoopType::Incremental).SetAutoKill(false).SetPaused(true).SetTarget(SunImg.Get());
+        LoopWhileShown(spin);
     }
     if (icon) Tool::instance().ScaleWarn(icon.Get(), 1.15f, 0.15f);
     if (GetReward) GetReward->onClick.Connect([this] { OnClickFree(); });
     if (GetADSReward) {
         GetADSReward->onClick.Connect([this] { OnClickAds(); });
-        bounce_ = Tool::instance().BtnBounce(GetADSReward->GetNode());
+        LoopWhileShown(Tool::instance().BtnBounce(GetADSReward->GetNode()));
     }
 }
 
@@ -40,15 +41,6 @@ void HighAirDropPanel::OnInit() {
     PUX_Look::SetText(getAdsRewardText.Get(), 6027);
 }
 
-void HighAirDropPanel::OnShown() {
-    spin_.Restart();
-    bounce_.Restart();
-}
-
-void HighAirDropPanel::OnHidden() {
-    spin_.Pause();
-    bounce_.Pause();
-}
 
 void HighAirDropPanel::OnClickFree() {
     if (!IsShown()) return;

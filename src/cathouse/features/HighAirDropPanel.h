@@ -2,7 +2,6 @@
 
 #include "cathouse/core/PopPanel.h"
 #include "platform/core/Ref.h"
-#include "platform/tween/Sequence.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 
@@ -29,12 +28,6 @@ public:
 protected:
     void Create() override;
     void OnInit() override;
-    void OnShown() override;
-    void OnHidden() override;
-
-private:
-    engine::Sequence spin_;
-    engine::Sequence bounce_;
 };
 
 }  // namespace PUX_Cat

@@ -43,8 +43,8 @@ LvUpPanel::Badges LvUpPanel::LayOut(bool coinIsZero, int diamonds, int level) {
 
 void LvUpPanel::Create() {
     PopPanel::Create();
-    if (sun) glow_ = Tool::instance().Rotate(sun.Get(), 10, -1);
-    if (AdsGetButton) bounce_ = Tool::instance().BtnBounce(AdsGetButton->GetNode());
+    if (sun) LoopWhileShown(Tool::instance().Rotate(sun.Get(), 10, -1));
+    if (AdsGetButton) LoopWhileShown(Tool::instance().BtnBounce(AdsGetButton->GetNode()));
     if (GetButton) GetButton->onClick.Connect([this] { OnClickGet(); });
     if (AdsGetButton) AdsGetButton->onClick.Connect([this] { AdsButton(); });
     EventCenter::AddListener(EventType::LvUp, CallBack<int>::Bind<&LvUpPanel::OnLvUp>(this));
@@ -85,14 +85,10 @@ void LvUpPanel::OnLvUp(int level) {
 
 void LvUpPanel::OnShown() {
     glint_.Show(GetNode(), lvIcon.Get());
-    glow_.Restart();
     if (AdsGetButton) AdsGetButton->interactable = true;
-    bounce_.Restart();
 }
 
 void LvUpPanel::OnHidden() {
-    glow_.Pause();
-    bounce_.Pause();
     glint_.Hide();
 }
 

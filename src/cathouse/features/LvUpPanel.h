@@ -6,7 +6,6 @@
 #include "cathouse/features/RewardGlint.h"
 #include "platform/bigint/BigInteger.h"
 #include "platform/core/Ref.h"
-#include "platform/tween/Sequence.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 
@@ -53,8 +52,6 @@ protected:
 private:
     engine::BigInteger coin_;
     int diamond_ = 0;
-    engine::Sequence glow_;
-    engine::Sequence bounce_;
     RewardGlint glint_;
 };
 

@@ -28,8 +28,8 @@ const PUX_BallObject* Cat(int level) {
 
 void NewCubeRawardPanel::Create() {
     PopPanel::Create();
-    if (sun) glow_ = Tool::instance().Rotate(sun.Get(), 10, -1);
-    if (AdsGetButton) bounce_ = Tool::instance().BtnBounce(AdsGetButton->GetNode());
+    if (sun) LoopWhileShown(Tool::instance().Rotate(sun.Get(), 10, -1));
+    if (AdsGetButton) LoopWhileShown(Tool::instance().BtnBounce(AdsGetButton->GetNode()));
     if (GetButton) GetButton->onClick.Connect([this] { OnClickGet(); });
     if (AdsGetButton) AdsGetButton->onClick.Connect([this] { AdsButton(); });
     EventCenter::AddListener(EventType::CubeMaxChange, CallBack<int>::Bind<&NewCubeRawardPanel::OnCubeMax>(this));
@@ -80,14 +80,10 @@ void NewCubeRawardPanel::OnDiamond(int diamonds) {
 
 void NewCubeRawardPanel::OnShown() {
     glint_.Show(GetNode(), CubeImage ? CubeImage->GetNode() : nullptr);
-    glow_.Restart();
     if (AdsGetButton) AdsGetButton->interactable = true;
-    bounce_.Restart();
 }
 
 void NewCubeRawardPanel::OnHidden() {
-    glow_.Pause();
-    bounce_.Pause();
     glint_.Hide();
     // However the panel closes (a button, its close, the back key), the first-run guide moves on.
     if (!Game().IsGuide()) Guide::StepCurrent();

@@ -5,7 +5,6 @@
 #include "cathouse/core/PopPanel.h"
 #include "cathouse/features/RewardGlint.h"
 #include "platform/core/Ref.h"
-#include "platform/tween/Sequence.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -42,8 +41,6 @@ private:
     void OnCoin(std::string text);
     void OnDiamond(int diamonds);
 
-    engine::Sequence glow_;
-    engine::Sequence bounce_;
     RewardGlint glint_;
 };
 

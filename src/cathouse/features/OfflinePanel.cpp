@@ -34,8 +34,8 @@ void PayAfterFlight(const engine::BigInteger& reward, int times) {
 
 void OfflinePanel::Create() {
     PopPanel::Create();
-    if (sunImg) glow_ = Tool::instance().Rotate(sunImg.Get(), 10, -1);
-    if (AdsButton) bounce_ = Tool::instance().BtnBounce(AdsButton->GetNode());
+    if (sunImg) LoopWhileShown(Tool::instance().Rotate(sunImg.Get(), 10, -1));
+    if (AdsButton) LoopWhileShown(Tool::instance().BtnBounce(AdsButton->GetNode()));
     if (GetButton) GetButton->onClick.Connect([this] { OnClickDiamond(); });
     if (AdsButton) AdsButton->onClick.Connect([this] { OnClickAds(); });
     InvokeRepeating(1, 3, [this] { Record(); });
@@ -63,7 +63,6 @@ void OfflinePanel::Record() {
 }
 
 void OfflinePanel::OnShown() {
-    glow_.Restart();
     if (AdsButton) AdsButton->interactable = true;
     const int away = PUX_DataManager::Instance().ExitTime;
     PUX_ItemManger* board = PUX_ItemManger::_instance.Get();
@@ -73,14 +72,11 @@ void OfflinePanel::OnShown() {
         exitTimeText->font = PUX_Look::LanguageFont();
         exitTimeText->SetText(fmt::format(fmt::runtime(PUX_DataManager::Instance().Text(2064)), away));
     }
-    bounce_.Restart();
     WheelClock::Away(away);
     PUX_TimeManager::Instance().SetLastTime();
 }
 
 void OfflinePanel::OnHidden() {
-    bounce_.Pause();
-    glow_.Pause();
     // Paid once per showing, whichever way the panel was closed.
     const engine::BigInteger reward = reward_;
     reward_ = 0;

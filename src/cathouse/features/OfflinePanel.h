@@ -3,7 +3,6 @@
 #include "cathouse/core/PopPanel.h"
 #include "platform/bigint/BigInteger.h"
 #include "platform/core/Ref.h"
-#include "platform/tween/Sequence.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 
@@ -40,8 +39,6 @@ protected:
 
 private:
     engine::BigInteger reward_;
-    engine::Sequence glow_;
-    engine::Sequence bounce_;
 };
 
 }  // namespace PUX_Cat

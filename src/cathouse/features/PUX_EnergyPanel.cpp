@@ -25,7 +25,7 @@ void PUX_EnergyPanel::Create() {
     if (GetButton) GetButton->onClick.Connect(this, [this] { OnGetClick(); });
     if (AdsGetButton) {
         AdsGetButton->onClick.Connect(this, [this] { OnAdsGetClick(); });
-        bounce_ = Tool::instance().BtnBounce(AdsGetButton->GetNode());
+        LoopWhileShown(Tool::instance().BtnBounce(AdsGetButton->GetNode()));
     }
 }
 
@@ -43,10 +43,6 @@ void PUX_EnergyPanel::Update() {
     const std::string shown = EnergyJudge::FormatLongToTimeStr(judge->surPlusTime);
     if (timeTxt->GetText() != shown) timeTxt->SetText(shown);
 }
-
-void PUX_EnergyPanel::OnShown() { bounce_.Restart(); }
-
-void PUX_EnergyPanel::OnHidden() { bounce_.Pause(); }
 
 void PUX_EnergyPanel::OnGetClick() {
     if (PUX_DataManager::OnClose) return;

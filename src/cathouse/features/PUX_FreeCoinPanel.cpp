@@ -16,10 +16,10 @@ namespace PUX_Cat {
 
 void PUX_FreeCoinPanel::Create() {
     PopPanel::Create();
-    if (Sun) spin_ = Tool::instance().Rotate(Sun.Get(), 10, -1);
+    if (Sun) LoopWhileShown(Tool::instance().Rotate(Sun.Get(), 10, -1));
     if (GetRewardBtn) {
         GetRewardBtn->onClick.Connect(this, [this] { OnGetRewardClick(); });
-        bounce_ = Tool::instance().BtnBounce(GetRewardBtn->GetNode());
+        LoopWhileShown(Tool::instance().BtnBounce(GetRewardBtn->GetNode()));
     }
 }
 
@@ -30,15 +30,8 @@ void PUX_FreeCoinPanel::OnInit() {
 }
 
 void PUX_FreeCoinPanel::OnShown() {
-    spin_.Restart();
     freeCoin = PUX_DataManager::Instance().GameData().OfflineSecEarning() * (60 * kMinutes);
     if (iconText) iconText->SetText(PUX_Extension::GetString(freeCoin));
-    bounce_.Restart();
-}
-
-void PUX_FreeCoinPanel::OnHidden() {
-    spin_.Pause();
-    bounce_.Pause();
 }
 
 void PUX_FreeCoinPanel::OnGetRewardClick() {

@@ -4,7 +4,6 @@
 #include "platform/bigint/BigInteger.h"
 #include "platform/core/Node.h"
 #include "platform/core/Ref.h"
-#include "platform/tween/Sequence.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 
@@ -29,11 +28,6 @@ protected:
     void Create() override;
     void OnInit() override;
     void OnShown() override;
-    void OnHidden() override;
-
-private:
-    engine::Sequence spin_;
-    engine::Sequence bounce_;
 };
 
 }  // namespace PUX_Cat
