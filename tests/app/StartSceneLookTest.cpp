@@ -26,8 +26,7 @@ protected:
                                static_cast<unsigned>(c.b * 15));
             }
         EXPECT_GT(colours.size(), 4u) << file << " looks blank";
-        testsupport::ExpectNoScreenProblems(file);
-        EXPECT_TRUE(Screenshot(file));
+        Look(file);
     }
     void Settle() { Step(30); }
 };

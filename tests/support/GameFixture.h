@@ -22,6 +22,7 @@
 #include "platform/sdk/EventLog.h"
 #include "root/Launch.h"
 #include "support/ScreenCentre.h"
+#include "support/ScreenProblems.h"
 #include "support/TempFolder.h"
 
 namespace testsupport {
@@ -83,6 +84,11 @@ protected:
     bool Screenshot(const std::string& file) const {
         auto shot = engine::Capture::ReadScreen();
         return shot && engine::Capture::WritePng(*shot, std::filesystem::path(DRESSCAT_SCREENSHOT_DIR) / file);
+    }
+    // Keeps the picture of the screen, and fails on anything a player would call broken on it.
+    void Look(const std::string& file) {
+        ExpectNoScreenProblems(file);
+        EXPECT_TRUE(Screenshot(file));
     }
 
     // A finger press and release on the node's screen centre, a frame each.

@@ -14,14 +14,7 @@ using engine::SystemLanguage;
 
 // The cat house as a player sees it, in each language and on a phone and a tablet: a full board
 // of cats from level 1 to 50, and the store's two tabs. The pictures are kept for a look.
-class CatHouseLookTest : public CatHouseSceneFixture {
-protected:
-    // Keeps the picture, and fails on anything a player would call broken on it.
-    void Look(const std::string& file) {
-        testsupport::ExpectNoScreenProblems(file);
-        EXPECT_TRUE(Screenshot(file));
-    }
-};
+class CatHouseLookTest : public CatHouseSceneFixture {};
 
 TEST_F(CatHouseLookTest, AFullBoardAndTheStoreInEveryLanguageOnAPhoneAndATablet) {
     const std::pair<SystemLanguage, const char*> languages[] = {

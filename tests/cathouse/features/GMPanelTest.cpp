@@ -226,12 +226,10 @@ TEST_F(GMPanelTest, ThePanelAndItsButtonInEveryLanguageOnAPhoneAndATablet) {
             PlayerPrefs::SetString("PUX_Language", language);
             GoToCatHouse(30, screen.width, screen.height);
             Step(10);
-            testsupport::ExpectNoScreenProblems("cathouse-gmbutton-" + name + ".png");
-            EXPECT_TRUE(Screenshot("cathouse-gmbutton-" + name + ".png"));
+            Look("cathouse-gmbutton-" + name + ".png");
             OpenPanel();
             Step(10);
-            testsupport::ExpectNoScreenProblems("cathouse-gmpanel-" + name + ".png");
-            EXPECT_TRUE(Screenshot("cathouse-gmpanel-" + name + ".png"));
+            Look("cathouse-gmpanel-" + name + ".png");
         }
     }
 }

@@ -18,10 +18,6 @@ class GuideLookTest : public CatHouseSceneFixture {
 protected:
     GuideLookTest() { firstVisit = true; }
 
-    void Look(const std::string& file) {
-        testsupport::ExpectNoScreenProblems(file);
-        EXPECT_TRUE(Screenshot(file));
-    }
     static std::string Cat(int cell) {
         return PUX_Cat::PUX_ItemManger::_instance->cells[static_cast<std::size_t>(cell)]->Path() + "/Item/Ball";
     }

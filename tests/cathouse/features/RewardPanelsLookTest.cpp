@@ -17,12 +17,6 @@ using PUX_Cat::PUX_PanelType;
 // are kept for a look; the checks are that each panel opened with its texts filled in.
 class RewardPanelsLookTest : public RewardPanelFixture {
 protected:
-    // Keeps the picture, and fails on anything a player would call broken on it.
-    void Look(const std::string& file) {
-        testsupport::ExpectNoScreenProblems(file);
-        EXPECT_TRUE(Screenshot(file));
-    }
-
     struct Shot {
         const char* name;
         // Opens the panel; answers the path of a text that must not be empty.

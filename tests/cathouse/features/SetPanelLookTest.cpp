@@ -14,13 +14,7 @@ constexpr const char* kPanel = "PUX_GameManager/SetPanel/";
 
 // The settings as a player sees them, in each language on a phone and a tablet: the panel with
 // music off and scientific numbers, then the language box over it. The pictures are kept.
-class SetPanelLookTest : public CatHouseSceneFixture {
-protected:
-    void Look(const std::string& file) {
-        testsupport::ExpectNoScreenProblems(file);
-        EXPECT_TRUE(Screenshot(file));
-    }
-};
+class SetPanelLookTest : public CatHouseSceneFixture {};
 
 TEST_F(SetPanelLookTest, ThePanelAndTheLanguageBoxInEveryLanguageOnAPhoneAndATablet) {
     const std::pair<SystemLanguage, const char*> languages[] = {

@@ -13,13 +13,7 @@ using PUX_Cat::PUX_PanelType;
 
 // The gallery on the page of the best cat, and that cat's card, as a player sees them in each
 // language on a phone and a tablet; the pictures are kept for a look.
-class SkinLookTest : public RewardPanelFixture {
-protected:
-    void Look(const std::string& file) {
-        testsupport::ExpectNoScreenProblems(file);
-        EXPECT_TRUE(Screenshot(file));
-    }
-};
+class SkinLookTest : public RewardPanelFixture {};
 
 TEST_F(SkinLookTest, TheGalleryAndACardInEveryLanguageOnAPhoneAndATablet) {
     const std::pair<engine::SystemLanguage, const char*> languages[] = {

@@ -171,8 +171,7 @@ TEST_P(TimePropTableTest, ShowsEveryRowItHasAndPaysAsItsTextReads) {
     }
     ExpectRowsOnTheCard();
     const std::string shot = std::string("timeprops-") + GetParam().name + ".png";
-    testsupport::ExpectNoScreenProblems(shot);
-    EXPECT_TRUE(Screenshot(shot));
+    Look(shot);
     Game().SetDiamond(1000);
     Click(RowPath(rows) + "BuyButton");
     EXPECT_EQ(Game().Diamond(), 1000 - 10 * rows);
@@ -213,8 +212,7 @@ TEST_F(TimePropPanelTest, ThePanelInEveryLanguageOnAPhoneAndATablet) {
             Enter(30, width, height);
             Open();
             for (int i = 1; i <= 4; ++i) EXPECT_FALSE(TextOf(RowPath(i) + "Text1").empty());
-            testsupport::ExpectNoScreenProblems(name);
-            EXPECT_TRUE(Screenshot(name));
+            Look(name);
         }
     }
 }

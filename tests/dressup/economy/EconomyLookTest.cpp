@@ -23,12 +23,6 @@ constexpr const char* kStore = "OverlayCanvas/Overlays/StoreView/StorePanel/";
 // pictures are kept for a look; the test checks that every word on them is there.
 class EconomyLookTest : public dressuptest::EconomyFixture {
 protected:
-    // Keeps the picture, and fails on anything a player would call broken on it.
-    void Look(const std::string& file) {
-        testsupport::ExpectNoScreenProblems(file);
-        EXPECT_TRUE(Screenshot(file));
-    }
-
     void LookAt(SystemLanguage language, const std::string& tag) {
         for (const auto& shown : testsupport::kLookScreens) {
             SCOPED_TRACE(tag + " " + shown.name);

@@ -21,12 +21,6 @@ constexpr const char* kContacts = "OverlayCanvas/Overlays/Good_Parent/contactPan
 // and a tablet. The pictures are kept for a look; every word shown must be there.
 class RatingLookTest : public EconomyFixture {
 protected:
-    // Keeps the picture, and fails on anything a player would call broken on it.
-    void Look(const std::string& file) {
-        testsupport::ExpectNoScreenProblems(file);
-        EXPECT_TRUE(Screenshot(file));
-    }
-
     RatingLookTest() { engine::DesktopOpener::SetProgram("/nonexistent/opener"); }
     ~RatingLookTest() override { engine::DesktopOpener::SetProgram(std::nullopt); }
 

@@ -18,12 +18,6 @@ using engine::SystemLanguage;
 // the message without network time. The pictures are kept for a look; every word must be there.
 class SignInLookTest : public SignInFixture {
 protected:
-    // Keeps the picture, and fails on anything a player would call broken on it.
-    void Look(const std::string& file) {
-        testsupport::ExpectNoScreenProblems(file);
-        EXPECT_TRUE(Screenshot(file));
-    }
-
     void LookAt(SystemLanguage language, const std::string& tag) {
         int day = 0;
         for (const auto& shown : testsupport::kLookScreens) {

@@ -18,11 +18,6 @@ constexpr const char* kPanel = "ViewCanvas/Views/RoomView/RoomCanvas/RoomPanel/"
 // look, the doll just placed with her frame, and the doll standing in the room on her own.
 class RoomViewLookTest : public RoomEditFixture {
 protected:
-    void Look(const std::string& file) {
-        testsupport::ExpectNoScreenProblems(file);
-        EXPECT_TRUE(Screenshot(file));
-    }
-
     void LookAt(SystemLanguage language, const std::string& tag) {
         for (const auto& shown : testsupport::kLookScreens) {
             SCOPED_TRACE(tag + " " + shown.name);
